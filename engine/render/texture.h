@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "platform/picture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+using platform::Picture;
+
+/// A picture to draw with, or to draw into. Main thread only.
+///
+/// Its size is known at once. The pixels reach the graphics card when it is first drawn and are then let go, so a
+/// texture that is never drawn needs no graphics context.
+class Texture {
+public:
+    /// From the bytes of a PNG or JPEG file; null when they are neither. Damage found later leaves it transparent.
+    static std::shared_ptr<Texture> fromFile(std::string file, std::string name = {});
+
+    /// Null for an empty picture.
+    static std::shared_ptr<Texture> fromPicture(Picture picture, std::string name = {});
+
+    /// A transparent surface with a depth buffer, for a `Painter` or a camera to draw into.
+    static std::shared_ptr<Texture> renderTarget(int width, int height);
+
+    /// How many textures exist.
+    static int liveCount();
+
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {width_, height_}; }
+    const std::string& name() const { return name_; }
+
+    /// Replaces the pixels, and the size with them. For pictures that change often, such as a camera's.
+    void update(Picture picture);
+
+    /// The pixels as they are now.
+    Picture read();
+
+    /// For the renderer: the texture on the card (premultiplied, first row at the top), uploaded if need be.
+    unsigned handle();
+
+    /// For the renderer: the framebuffer of a render target.
+    unsigned framebuffer();
+
+    /// For the renderer: whether no pixel lets anything through. Known once `handle` has been called.
+    bool opaque() const { return opaque_; }
+
+private:
+    struct Source;
+
+    Texture(int width, int height, std::string name);
+    void upload();
+
+    int width_;
+    int height_;
+    std::string name_;
+    std::unique_ptr<Source> source_;
+    unsigned handle_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned depthBuffer_ = 0;
+    bool isTarget_ = false;
+    bool changesOften_ = false;
+    bool opaque_ = false;
+};
+
+/// The widths in pixels of the edges that keep their size when a sprite is stretched.
+struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    static constexpr Border all(float width) { return {width, width, width, width}; }
+    constexpr bool operator==(const Border&) const = default;
+};
+
+/// A texture or a part of one. A cheap value; empty when made by default.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    /// The part shown, in fractions of the texture from its lower left.
+    Rect region{{0, 0}, {1, 1}};
+    /// The point that sits at a sprite renderer's position, in fractions of the sprite from its lower left.
+    Vec2 pivot{0.5f};
+    Border border;
+    /// How many pixels make one unit of the world.
+    float pixelsPerUnit = 100;
+
+    Sprite() = default;
+    Sprite(std::shared_ptr<Texture> texture) : texture(std::move(texture)) {}
+
+    explicit operator bool() const { return texture != nullptr; }
+    bool operator==(const Sprite& other) const {
+        return texture == other.texture && region.min == other.region.min && region.max == other.region.max;
+    }
+
+    /// In pixels; zero when empty.
+    Vec2 size() const { return texture ? texture->size() * region.size() : Vec2{0}; }
+
+    /// The name it was loaded by, without folders; empty when it has none.
+    std::string name() const { return texture ? texture->name() : std::string{}; }
+
+    /// The part of this sprite within `pixels`, counted from its lower left.
+    Sprite part(const Rect& pixels) const;
+
+    Sprite withBorder(Border edges) const;
+    Sprite withPivot(Vec2 point) const;
+};
+
+}  // namespace engine
