@@ -38,6 +38,12 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
+    /// Whether a window, shown or offscreen, exists.
+    static bool isOpen();
+
+    /// Whether a window exists that is not offscreen.
+    static bool isShown();
+
     /// The input since the last call. Also brings `closeRequested` and `inBackground` up to date.
     std::vector<InputEvent> poll();
 

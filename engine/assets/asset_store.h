@@ -31,6 +31,9 @@ public:
     void releaseUnused();
 
 protected:
+    /// Names the store in the log.
+    virtual std::string describe() const = 0;
+
     /// `fileName` is an asset's name with a file ending.
     virtual bool hasFile(const std::string& fileName) const = 0;
     virtual std::optional<std::string> readFile(const std::string& fileName) const = 0;

@@ -34,6 +34,7 @@ public:
 private:
     Bundle(std::unique_ptr<platform::ZipArchive> archive, std::string name);
 
+    std::string describe() const override;
     bool hasFile(const std::string& fileName) const override;
     std::optional<std::string> readFile(const std::string& fileName) const override;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,10 +27,9 @@ public:
     /// Whether another copy of this clip exists.
     bool shared() const { return data_.use_count() > 1; }
 
-    struct Data;
-
 private:
     friend class AudioChannel;
+    struct Data;
 
     std::shared_ptr<Data> data_;
 };
@@ -38,18 +39,21 @@ private:
 /// Whether it is playing follows the app's time, so it behaves alike with and without a sound device.
 class AudioChannel {
 public:
-    AudioChannel();
+    AudioChannel() = default;
+    AudioChannel(const AudioChannel&) = delete;
+    AudioChannel& operator=(const AudioChannel&) = delete;
     ~AudioChannel();
 
-    const Clip& clip() const;
+    const Clip& clip() const { return clip_; }
     /// Stops what is playing.
     void setClip(Clip clip);
 
-    bool loop() const;
+    bool loop() const { return loop_; }
+    /// A clip that is playing starts again when this changes.
     void setLoop(bool loop);
 
     /// From 0 to 1.
-    float volume() const;
+    float volume() const { return volume_; }
     void setVolume(float volume);
 
     /// Plays the clip from its start. Does nothing without a clip.
@@ -58,10 +62,17 @@ public:
     void stop();
     bool isPlaying() const;
 
-    struct State;
-
 private:
-    std::unique_ptr<State> state_;
+    static void startWaitingVoices();
+
+    /// The mixer's channel that it sounds on, if any.
+    std::optional<int> voice() const;
+
+    Clip clip_;
+    bool loop_ = false;
+    float volume_ = 1;
+    /// The step in which `play` was called, until `stop`.
+    std::optional<uint64_t> startFrame_;
 };
 
 namespace audio {
@@ -69,9 +80,6 @@ namespace audio {
 /// Opens the sound device. Until then, and where there is none, everything plays in silence.
 void openDevice();
 void closeDevice();
-
-/// Moves every channel on by `seconds`; called once a step.
-void advance(float seconds);
 
 /// Holds all sound while the app is in the background.
 void setPaused(bool paused);

@@ -28,7 +28,7 @@ namespace input {
 /// Queues an event from the window or the driver.
 void post(platform::InputEvent event);
 
-/// Takes queued events into the state below; called once at the start of each step. A touch changes phase once a
+/// Takes queued events into the state below; the world calls it as each step starts. A touch changes phase once a
 /// step, so a press and a release that arrive together are seen in successive steps. Likewise a step brings either
 /// keys or typed text, which keeps the two in order.
 void advance();

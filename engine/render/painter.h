@@ -15,6 +15,7 @@ struct HueShift {
     float hue = 0;
     float saturation = 1;
 
+    Color applyTo(Color color) const;
     bool operator==(const HueShift&) const = default;
 };
 

@@ -41,31 +41,45 @@ public:
     /// The pixels as they are now.
     Picture read();
 
-    /// For the renderer: the texture on the card (premultiplied, first row at the top), uploaded if need be.
-    unsigned handle();
+    /// What the renderer can save on, found by looking at the pixels.
+    struct Traits {
+        /// No pixel lets anything through.
+        bool opaque = false;
+        /// No pixel has a hue.
+        bool grey = false;
+        /// A region about the centre, in fractions from the lower left, whose pixels are all `coreColor`.
+        Rect core;
+        Color coreColor;
+    };
 
-    /// For the renderer: the framebuffer of a render target.
-    unsigned framebuffer();
+    /// For the renderer. Uploads the pixels if that has not happened yet.
+    const Traits& traits();
 
-    /// For the renderer: whether no pixel lets anything through. Known once `handle` has been called.
-    bool opaque() const { return opaque_; }
+    /// For the renderer: binds it to the active texture unit, premultiplied and with its first row at the bottom.
+    /// Smaller copies are made and sampled only where it is `minified`.
+    void bind(bool minified);
+
+    /// For the renderer: makes a render target the one that is drawn into.
+    void bindAsTarget();
 
 private:
     struct Source;
 
     Texture(int width, int height, std::string name);
     void upload();
+    void attachFramebuffer();
 
     int width_;
     int height_;
     std::string name_;
-    std::unique_ptr<Source> source_;
+    /// The pixels until they are uploaded.
+    std::shared_ptr<Source> source_;
+    Traits traits_;
     unsigned handle_ = 0;
     unsigned framebuffer_ = 0;
     unsigned depthBuffer_ = 0;
-    bool isTarget_ = false;
-    bool changesOften_ = false;
-    bool opaque_ = false;
+    bool mipmapsCurrent_ = false;
+    bool samplesMipmaps_ = false;
 };
 
 /// The widths in pixels of the edges that keep their size when a sprite is stretched.

@@ -1,0 +1,163 @@
+#include "engine/render/batcher.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/glyph_atlas.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pointUv;
+layout(location = 2) in vec4 pointColor;
+uniform vec4 viewport;
+out vec2 uv;
+out vec4 color;
+
+void main() {
+    uv = pointUv;
+    color = pointColor;
+    gl_Position = vec4((position - viewport.xy) / viewport.zw * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+in vec2 uv;
+in vec4 color;
+uniform sampler2D picture;
+uniform vec2 hueShift;  // Sixths of a turn downward, and the factor for saturation.
+uniform vec4 clipBox;   // The centre, and the half size less the radius.
+uniform float clipRadius;
+out vec4 result;
+
+vec3 shifted(vec3 c) {
+    float high = max(c.r, max(c.g, c.b));
+    float range = high - min(c.r, min(c.g, c.b));
+    float scale = 1.0 / max(range, 1e-5);
+    float hue = high == c.r ? (c.g - c.b) * scale : high == c.g ? 2.0 + (c.b - c.r) * scale : 4.0 + (c.r - c.g) * scale;
+    vec3 k = mod(hue - hueShift.x + vec3(5.0, 3.0, 1.0), 6.0);
+    return high - min(range * hueShift.y, high) * clamp(min(k, 4.0 - k), 0.0, 1.0);
+}
+
+void main() {
+    result = color;
+#if TEXTURED
+    result *= texture(picture, uv);
+#endif
+#if SHIFTED
+    result.rgb = shifted(result.rgb);
+#endif
+#if ROUNDED
+    float outside = length(max(abs(gl_FragCoord.xy - clipBox.xy) - clipBox.zw, 0.0)) - clipRadius;
+    result *= clamp(0.5 - outside, 0.0, 1.0);
+#endif
+})";
+
+struct Program {
+    GLuint handle = 0;
+    GLint viewport, hueShift, clipBox, clipRadius;
+};
+
+const Program& programFor(bool textured, bool shifted, bool rounded) {
+    static Program programs[2][2][2];
+    Program& program = programs[textured][shifted][rounded];
+    if (!program.handle) {
+        const GLuint handle =
+            gl::buildProgram(kVertexShader, kFragmentShader,
+                             fmt::format("#define TEXTURED {:d}\n#define SHIFTED {:d}\n#define ROUNDED {:d}", textured,
+                                         shifted, rounded));
+        program = {handle, glGetUniformLocation(handle, "viewport"), glGetUniformLocation(handle, "hueShift"),
+                   glGetUniformLocation(handle, "clipBox"), glGetUniformLocation(handle, "clipRadius")};
+    }
+    return program;
+}
+
+bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+
+bool same(const Batcher::Material& a, const Batcher::Material& b) {
+    return a.texture == b.texture && a.glyphs == b.glyphs && a.minified == b.minified && a.blended == b.blended &&
+           a.hueShift == b.hueShift && same(a.clip.pixels, b.clip.pixels) && a.clip.radius == b.clip.radius &&
+           (a.clip.radius == 0 || same(a.clip.rounded, b.clip.rounded));
+}
+
+void scissor(const Rect& pixels) { glScissor(pixels.min.x, pixels.min.y, pixels.size().x, pixels.size().y); }
+
+}  // namespace
+
+Batcher::Batcher(Texture* target, const Rect& viewport) : target_(target), viewport_(viewport) { gl::requireContext(); }
+
+std::span<Batcher::Point> Batcher::add(const Material& material, size_t count) {
+    if (batches_.empty() || !same(batches_.back().material, material))
+        batches_.push_back({material, points_.size(), 0});
+    batches_.back().count += count;
+    points_.resize(points_.size() + count);
+    return std::span(points_).last(count);
+}
+
+void Batcher::clear(const Rect& pixels, Vec4 color) {
+    flush();
+    bindSurface();
+    scissor(pixels);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Batcher::flush() {
+    if (batches_.empty()) return;
+    bindSurface();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].uv);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].color);
+    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+
+    for (const Batch& batch : batches_) {
+        apply(batch.material);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    points_.clear();
+    batches_.clear();
+}
+
+void Batcher::bindSurface() const {
+    if (target_) {
+        target_->bindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(viewport_.min.x, viewport_.min.y, viewport_.size().x, viewport_.size().y);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Batcher::apply(const Material& material) const {
+    const Clip& clip = material.clip;
+    const bool shifted = material.hueShift != HueShift{};
+    const Program& program = programFor(material.texture || material.glyphs, shifted, clip.radius > 0);
+    glUseProgram(program.handle);
+    glUniform4f(program.viewport, viewport_.min.x, viewport_.min.y, viewport_.size().x, viewport_.size().y);
+    if (shifted) glUniform2f(program.hueShift, material.hueShift.hue / 60, material.hueShift.saturation);
+    if (clip.radius > 0) {
+        const Vec2 reach = clip.rounded.size() / 2.f - clip.radius;
+        glUniform4f(program.clipBox, clip.rounded.centre().x, clip.rounded.centre().y, reach.x, reach.y);
+        glUniform1f(program.clipRadius, clip.radius);
+    }
+
+    if (material.texture) material.texture->bind(material.minified);
+    if (material.glyphs) GlyphAtlas::instance().bind();
+    if (material.blended) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    scissor(clip.pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/gl.h"
+
+#include "platform/window.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kMaxLogLength = 1024;
+
+void attachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char log[kMaxLogLength] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+void requireContext() {
+    if (platform::Window::isOpen()) return;
+    // Never destroyed, so that it outlives the textures that static objects hold.
+    [[maybe_unused]] static auto* volatile offscreen = new platform::Window({.offscreen = true});
+}
+
+GLuint buildProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, defines, vertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[kMaxLogLength] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("a shader does not link: {}", log));
+    }
+    return program;
+}
+
+GLuint createTexture() {
+    requireContext();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace engine::gl
