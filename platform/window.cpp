@@ -229,7 +229,7 @@ Window::Area Window::screenArea() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(state_->window, &pixels.x, &pixels.y);
     const glm::ivec2 size = glm::max(glm::round(state_->screenSize * state_->scaleWithin(pixels)), 1.f);
-    return {(pixels - size) / 2, size};
+    return {(pixels - size) / 2, size, pixels};
 }
 
 void Window::present() { SDL_GL_SwapWindow(state_->window); }

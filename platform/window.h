@@ -32,6 +32,7 @@ public:
     struct Area {
         glm::ivec2 origin{0};
         glm::ivec2 size{0};
+        glm::ivec2 windowSize{0};
     };
 
     /// Throws `WindowError`.

@@ -32,6 +32,7 @@ struct Rect {
     Rect intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool overlaps(const Rect& other) const { return !intersection(other).empty(); }
     Rect grown(float margin) const { return {min - margin, max + margin}; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// Red, green, blue and opacity from 0 to 1, not premultiplied. White by default.

@@ -73,14 +73,6 @@ const Program& programFor(bool textured, bool shifted, bool rounded) {
     return program;
 }
 
-bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
-
-bool same(const Batcher::Material& a, const Batcher::Material& b) {
-    return a.texture == b.texture && a.glyphs == b.glyphs && a.minified == b.minified && a.blended == b.blended &&
-           a.hueShift == b.hueShift && same(a.clip.pixels, b.clip.pixels) && a.clip.radius == b.clip.radius &&
-           (a.clip.radius == 0 || same(a.clip.rounded, b.clip.rounded));
-}
-
 void scissor(const Rect& pixels) { glScissor(pixels.min.x, pixels.min.y, pixels.size().x, pixels.size().y); }
 
 }  // namespace
@@ -88,8 +80,7 @@ void scissor(const Rect& pixels) { glScissor(pixels.min.x, pixels.min.y, pixels.
 Batcher::Batcher(Texture* target, const Rect& viewport) : target_(target), viewport_(viewport) { gl::requireContext(); }
 
 std::span<Batcher::Point> Batcher::add(const Material& material, size_t count) {
-    if (batches_.empty() || !same(batches_.back().material, material))
-        batches_.push_back({material, points_.size(), 0});
+    if (batches_.empty() || batches_.back().material != material) batches_.push_back({material, points_.size(), 0});
     batches_.back().count += count;
     points_.resize(points_.size() + count);
     return std::span(points_).last(count);

@@ -22,6 +22,8 @@ public:
         Rect pixels;
         Rect rounded;
         float radius = 0;
+
+        bool operator==(const Clip&) const = default;
     };
 
     struct Material {
@@ -32,6 +34,8 @@ public:
         bool blended = true;
         HueShift hueShift;
         Clip clip;
+
+        bool operator==(const Material&) const = default;
     };
 
     /// Draws into `target`, or into the window when that is null. Positions count from the surface's lower left.

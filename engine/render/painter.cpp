@@ -109,7 +109,7 @@ struct Painter::State {
         const Rect inner = clip.rounded.grown(-clip.radius);
         const bool reachesCorner = (pixels.min.x < inner.min.x || pixels.max.x > inner.max.x) &&
                                    (pixels.min.y < inner.min.y || pixels.max.y > inner.max.y);
-        return reachesCorner ? clip : Batcher::Clip{.pixels = clip.pixels};
+        return reachesCorner && clip.radius > 0 ? clip : Batcher::Clip{.pixels = clip.pixels};
     }
 
     /// A premultiplied colour without opacity adds to what lies below, so both blends share one batch.

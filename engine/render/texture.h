@@ -105,9 +105,7 @@ struct Sprite {
     Sprite(std::shared_ptr<Texture> texture) : texture(std::move(texture)) {}
 
     explicit operator bool() const { return texture != nullptr; }
-    bool operator==(const Sprite& other) const {
-        return texture == other.texture && region.min == other.region.min && region.max == other.region.max;
-    }
+    bool operator==(const Sprite&) const = default;
 
     /// In pixels; zero when empty.
     Vec2 size() const { return texture ? texture->size() * region.size() : Vec2{0}; }

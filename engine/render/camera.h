@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/view.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Something in the world that cameras draw: by rising `sortingOrder`, then from far to near, then oldest first.
+class Renderer : public Component, public Listed<Renderer> {
+public:
+    int sortingOrder = 0;
+
+    /// The painter's transform is the object's, as the camera sees it.
+    virtual void paint(Painter& painter) = 0;
+};
+
+/// Shows the world's renderers without perspective, looking along its object's z axis. It lies behind the canvases
+/// unless its `order` is raised.
+class Camera : public View {
+public:
+    static constexpr int kDefaultOrder = -1000;
+    static constexpr std::string_view kMainTag = "MainCamera";
+
+    Camera() { order = kDefaultOrder; }
+
+    /// Half the height of what it sees, in units of the world.
+    float orthographicSize = 5;
+    /// It sees what lies between these distances.
+    float nearClip = 0;
+    float farClip = 1000;
+    /// What its picture starts as; without a colour it draws over what lies behind.
+    std::optional<Color> background = Color::black();
+    /// The part of the screen that it draws in.
+    Rect viewport{Vec2(0), kScreenSize};
+    /// Bit n is set when it sees the objects of layer n.
+    uint32_t layerMask = ~0u;
+    /// With a render target it draws there in every frame, and not on the screen.
+    std::shared_ptr<Texture> target;
+
+    /// The live camera whose object is tagged `kMainTag`, or else the oldest one that draws on the screen.
+    static Ref<Camera> main();
+
+    /// The z of the result is the distance in front of the camera.
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 screenToWorld(Vec2 point, float distance = 0) const;
+
+    /// Draws what it sees over the whole of a render target, now, even if the camera is disabled.
+    void renderInto(Texture& texture) const;
+
+    void draw(Painter& painter) override;
+
+private:
+    Mat4 worldToCamera() const;
+    /// Keeps z as the distance.
+    Mat4 cameraToScreen(const Rect& area) const;
+    void paintRenderers(Painter& painter, const Rect& area) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/painter.h"
+
+#include "tests/support/pixels.h"
+
+namespace engine {
+namespace {
+
+using platform::Rgba;
+using support::LooksLike;
+using support::pixelAt;
+
+constexpr Rect kAll{{0, 0}, {200, 200}};
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+template <class Draw>
+Picture painted(Draw draw, Color background = Color::black(), int pixels = 200) {
+    const auto target = Texture::renderTarget(pixels, pixels);
+    Painter painter(*target, kAll.size());
+    painter.clear(background);
+    draw(painter);
+    painter.flush();
+    return target->read();
+}
+
+TEST(Painter, ShiftsTheHueDownwardWhereverTheColourComesFrom) {
+    const Sprite accent = Texture::fromPicture({2, 2, {0, 170, 255, 255}});
+    const Sprite white = Texture::fromPicture({2, 2, kWhite});
+    const std::pair<HueShift, int> cases[] = {
+        {{200, 1}, 0xff0000}, {{80, 1}, 0x00ff00}, {{260, 1}, 0xff00ff}, {{200, 0.5f}, 0xff8080}};
+    for (const auto& [shift, expected] : cases) {
+        const Picture picture = painted([&](Painter& painter) {
+            painter.setHueShift(shift);
+            painter.sprite(accent, {{0, 0}, {100, 200}});
+            painter.sprite(white, {{100, 0}, {200, 200}}, Color::hex(0x00aaff));
+        });
+        EXPECT_THAT(pixelAt(picture, {50, 100}), LooksLike(expected));
+        EXPECT_THAT(pixelAt(picture, {150, 100}), LooksLike(expected));
+    }
+}
+
+TEST(Painter, BlendsWithoutDarkFringesAndAdds) {
+    Picture edge(2, 1, kWhite);
+    edge.at(1, 0) = {0, 0, 0, 0};
+    const Picture onWhite = painted([&](Painter& p) { p.sprite(Texture::fromPicture(edge), kAll); }, Color::white());
+    EXPECT_THAT(pixelAt(onWhite, {100, 100}), LooksLike(0xffffff));
+
+    const Picture added = painted(
+        [](Painter& painter) {
+            painter.setBlend(Blend::Additive);
+            painter.fill(kAll, Color::hex(0x00ff00, 0.5f));
+        },
+        Color::hex(0xff0000));
+    EXPECT_THAT(pixelAt(added, {100, 100}), LooksLike(0xff8000));
+}
+
+TEST(Painter, AveragesAPictureThatIsDrawnSmall) {
+    Picture stripes(64, 64, kBlack);
+    for (size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = kWhite;
+    const Picture picture = painted([&](Painter& p) { p.sprite(Texture::fromPicture(stripes), {{0, 0}, {8, 8}}); });
+    EXPECT_THAT(pixelAt(picture, {4, 4}), LooksLike(0x404040));
+}
+
+TEST(Painter, KeepsTheBorderOfANineSliceAndShadesItFromTheTop) {
+    Picture card(30, 30, kWhite);
+    for (int x = 0; x < 30; ++x) {
+        for (int y = 0; y < 10; ++y) card.at(x, y) = {255, 0, 0, 255};
+    }
+    const Sprite sprite = Sprite(Texture::fromPicture(card)).withBorder(Border::all(10));
+    const Picture picture = painted(
+        [&](Painter& p) {
+            p.nineSlice(sprite, kAll, {Color::white(), Color::black()}, 2);
+        },
+        Color::hex(0xff));
+    EXPECT_THAT(pixelAt(picture, {100, 183}), LooksLike(0xea0000));
+    EXPECT_THAT(pixelAt(picture, {100, 176}), LooksLike(0xe1e1e1));
+    EXPECT_THAT(pixelAt(picture, {100, 50}), LooksLike(0x404040));
+}
+
+TEST(Painter, ClipsToEveryOpenClipAndRoundsCornersSmoothly) {
+    const Picture picture = painted([](Painter& painter) {
+        painter.pushClip({{20, 20}, {180, 180}}, 40);
+        painter.pushClip({{0, 0}, {100, 200}});
+        painter.fill(kAll, Color::white());
+        painter.popClip();
+        painter.popClip();
+    });
+    EXPECT_EQ(support::inkOf(picture, kBlack), (Rect{{20, 20}, {100, 180}}));
+    EXPECT_EQ(pixelAt(picture, {25, 25}), kBlack);
+    EXPECT_THAT(pixelAt(picture, {31, 31}).r, testing::AllOf(testing::Gt(10), testing::Lt(245)));
+}
+
+TEST(Painter, CentresGlyphsAndSymbolsInTheirLineAtAnyResolution) {
+    for (const std::string& text : {std::string("田"), symbol("add_box")}) {
+        for (const int pixels : {200, 400}) {
+            const TextLayout layout = layoutText(text, {.size = 100, .lineSpacing = 2});
+            const Picture picture = painted(
+                [&](Painter& p) {
+                    p.text(layout, {50, 200}, Color::white());
+                },
+                Color::black(), pixels);
+            const Rect ink = support::inkOf(picture, kBlack);
+            EXPECT_LT(glm::distance(ink.centre() / float(pixels), Vec2(0.5f)), 0.02f) << text;
+            EXPECT_NEAR(ink.size().x / pixels, 0.4f, 0.05f) << text;
+            // A magnified glyph would have a wider ramp at its edge.
+            EXPECT_EQ(pixelAt(picture, {ink.min.x + 1, ink.centre().y}), kWhite) << text;
+        }
+    }
+}
+
+TEST(Painter, OutlinesTextAndGoesOnWhenTheAtlasIsFull) {
+    const TextLayout layout = layoutText("■", {.size = 100, .lineSpacing = 2});
+    const auto draw = [&](Painter& painter) {
+        painter.text(layout, {50, 200}, Color::white(), {.outline = Color::hex(0xff0000), .outlineWidth = 8});
+    };
+    const Picture before = painted(draw);
+    EXPECT_THAT(pixelAt(before, {100, 100}), LooksLike(0xffffff));
+    EXPECT_THAT(pixelAt(before, {support::inkOf(before, kBlack).min.x + 4, 100}), LooksLike(0xff0000));
+
+    const Picture after = painted([&](Painter& painter) {
+        for (float size = 200; size < 320; ++size) painter.text(layoutText("■", {size}), {0, 200}, Color::black());
+        draw(painter);
+    });
+    EXPECT_TRUE(after.pixels == before.pixels);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/render/text.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/text.h"
+
+namespace engine {
+namespace {
+
+constexpr TextStyle kStyle{.size = 10, .lineSpacing = 2};
+
+/// The characters that would be drawn, with "|" between lines.
+std::string shown(const TextLayout& layout) {
+    std::u32string text;
+    for (const TextLayout::Line& line : layout.lines) {
+        if (&line != layout.lines.data()) text += U'|';
+        for (uint32_t i = line.firstGlyph; i < line.endGlyph; ++i) text += layout.glyphs[i].character;
+    }
+    return platform::text::encode(text);
+}
+
+TEST(TextLayout, BreaksLines) {
+    const struct {
+        const char* text;
+        int maxLines;
+        const char* expected;
+    } cases[] = {
+        {"あいうえおかき", 0, "あいうえお|かき"},
+        {"あいうえお。か", 0, "あいうえ|お。か"},
+        {"あいうえ「お」", 0, "あいうえ|「お」"},
+        {"あいうえちょっと", 0, "あいうえ|ちょっと"},
+        {"one two three", 0, "one two |three"},
+        {"あいうword", 0, "あいう|word"},
+        {"！！！！！！！", 0, "！！！！！|！！"},
+        {"あ\r\n\nい\n", 0, "あ||い|"},
+        {"あいうえおかきくけこさ", 2, "あいうえお|かきくけ…"},
+        {"あいうえおかきくけこ", 2, "あいうえお|かきくけこ"},
+        {"あ\nい", 1, "あ…"},
+        {"a\xff"
+         "b\xe3",
+         0, "a\uFFFDb\uFFFD"},
+        {"", 0, ""},
+    };
+    for (const auto& [text, maxLines, expected] : cases) {
+        const TextLayout layout = layoutText(text, kStyle, 50, TextAlign::Left, maxLines);
+        EXPECT_EQ(shown(layout), expected);
+        EXPECT_LE(layout.size.x, 50.1f) << text;
+    }
+    EXPECT_EQ(shown(layoutText("あい", kStyle, 0)), "あ|い");
+}
+
+TEST(TextLayout, FitsItsOwnWidthAndMeasuresFallbackCharacters) {
+    const TextStyle spaced{.size = 31, .letterSpacing = 1.3f};
+    const char* text = "Pelloran World 12.3℃";
+    EXPECT_EQ(layoutText(text, spaced, layoutText(text, spaced).size.x).lines.size(), 1u);
+    EXPECT_FLOAT_EQ(layoutText("℃→※😀" + symbol("home"), kStyle).size.x, 50);
+}
+
+TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
+    const TextLayout layout = layoutText("あいう\nえ", kStyle, kUnlimitedWidth, TextAlign::Centre);
+    const std::pair<size_t, Vec2> carets[] = {{0, {0, 0}}, {3, {10, 0}}, {9, {30, 0}}, {10, {10, 20}}, {13, {20, 20}}};
+    for (const auto& [offset, position] : carets) {
+        EXPECT_EQ(layout.caretAt(offset), position) << offset;
+        EXPECT_EQ(layout.offsetAt(position + Vec2(2, 5)), offset);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/picture.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+
+Picture sample() {
+    Picture picture(3, 2, {10, 20, 30, 255});
+    picture.at(2, 0) = {200, 100, 50, 128};
+    return picture;
+}
+
+TEST(Picture, SurvivesPngWithAndWithoutOpacity) {
+    constexpr size_t kColourTypeOffset = 25;
+    EXPECT_TRUE(decodePicture(encodePng(sample())).value().pixels == sample().pixels);
+
+    const std::string rgb = encodePng(sample(), PngChannels::Rgb);
+    EXPECT_EQ(rgb.at(kColourTypeOffset), 2);
+    EXPECT_TRUE(decodePicture(rgb).value().at(2, 0) == (Rgba{200, 100, 50, 255}));
+}
+
+TEST(Picture, RefusesDamagedAndOversizedFiles) {
+    const std::string png = encodePng(sample());
+    for (const std::string& file : {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, 45), "\xff\xd8\xff\xe0\xff\xff"s,
+                                    encodePng({kMaxPictureSide + 1, 1})}) {
+        EXPECT_FALSE(decodePicture(file)) << file.size();
+    }
+}
+
+TEST(Picture, MeasuresAJpegPastItsOtherSegments) {
+    const auto size = measurePicture("\xff\xd8\xff\xe0\0\4JF\xff\xc2\0\x11\x08\x01\x02\0\x30\3"s);
+    EXPECT_EQ(size.value().width, 0x30);
+    EXPECT_EQ(size.value().height, 0x102);
+}
+
+}  // namespace
+}  // namespace platform
