@@ -1,0 +1,118 @@
+#include "platform/secrets.h"
+
+#include <libsecret/secret.h>
+
+#include <mutex>
+
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/json.h"
+
+namespace platform::secrets {
+namespace {
+
+namespace keyring {
+
+const SecretSchema kSchema{"world.pelloran.Credential", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+std::optional<std::string> get(const std::string& name) {
+    gchar* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+    if (!found) return std::nullopt;
+    std::string value = found;
+    secret_password_free(found);
+    return value;
+}
+
+/// False only when the keyring answers that it has no such entry, locked or not.
+bool mayHold(const std::string& name) {
+    GError* error = nullptr;
+    GList* found =
+        secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name", name.c_str(), nullptr);
+    bool possible = found || error;
+    g_list_free_full(found, g_object_unref);
+    g_clear_error(&error);
+    return possible;
+}
+
+bool set(const std::string& name, const std::string& value) {
+    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(), nullptr,
+                                      nullptr, "name", name.c_str(), nullptr);
+}
+
+void remove(const std::string& name) {
+    secret_password_clear_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+}
+
+}  // namespace keyring
+
+/// The file lists every name: with its value, or with the note that the keyring has it.
+struct Entry {
+    bool inKeyring = false;
+    std::string value;
+    RECORD(inKeyring, value)
+};
+
+std::mutex mutex;
+
+files::Path entriesFile() { return folders::data() / "credentials.bin"; }
+files::Path keyFile() { return folders::data() / "credentials.key"; }
+
+json::Value loadEntries() {
+    auto sealed = files::read(entriesFile());
+    if (!sealed) return {json::Value::Kind::Object};
+    auto plain = crypto::unseal(*sealed, files::read(keyFile()).value_or(""));
+    if (auto entries = json::Value::parse(plain.value_or(""))) return std::move(*entries);
+    files::keepAside(entriesFile());
+    return {json::Value::Kind::Object};
+}
+
+bool saveEntries(const json::Value& entries) {
+    std::string key = files::read(keyFile()).value_or("");
+    if (key.size() != crypto::CipherPair::kKeySize) {
+        key = crypto::randomBytes(crypto::CipherPair::kKeySize);
+        if (!files::write(keyFile(), key, files::Access::OwnerOnly)) return false;
+    }
+    return files::write(entriesFile(), crypto::seal(entries.dump(), key), files::Access::OwnerOnly);
+}
+
+std::optional<Entry> find(std::string_view name) {
+    json::Value entries = loadEntries();
+    const json::Value* stored = entries.find(name);
+    Entry entry;
+    if (!stored || !json::fromValue(*stored, entry) || (entry.inKeyring && folders::hasRoot())) return std::nullopt;
+    return entry;
+}
+
+}  // namespace
+
+std::optional<std::string> get(std::string_view name) {
+    std::lock_guard lock(mutex);
+    auto entry = find(name);
+    if (!entry) return std::nullopt;
+    return entry->inKeyring ? keyring::get(std::string(name)) : entry->value;
+}
+
+bool has(std::string_view name) {
+    std::lock_guard lock(mutex);
+    auto entry = find(name);
+    return entry && (!entry->inKeyring || keyring::mayHold(std::string(name)));
+}
+
+bool set(std::string_view name, std::string_view value) {
+    std::lock_guard lock(mutex);
+    Entry entry{.value = std::string(value)};
+    if (!folders::hasRoot() && keyring::set(std::string(name), entry.value)) entry = {.inKeyring = true};
+    json::Value entries = loadEntries();
+    entries.set(name, json::toValue(entry));
+    return saveEntries(entries);
+}
+
+void remove(std::string_view name) {
+    std::lock_guard lock(mutex);
+    if (auto entry = find(name); entry && entry->inKeyring) keyring::remove(std::string(name));
+    json::Value entries = loadEntries();
+    if (entries.erase(name)) saveEntries(entries);
+}
+
+}  // namespace platform::secrets
