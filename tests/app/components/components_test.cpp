@@ -1,0 +1,76 @@
+#include "app/frame/components/motion.h"
+#include "app/frame/components/switches.h"
+#include "app/frame/components/tint.h"
+#include "app/frame/state/status_keeper.h"
+#include "tests/support/touch_test_base.h"
+
+namespace app {
+namespace {
+
+using Components = support::TouchTest;
+
+TEST_F(Components, TheHomeColourIsOnTheGraphicBeforeItIsRevealed) {
+    StatusKeeper::CharaId = "0103";
+    auto& image = box(canvas, {100, 100}).add<Image>();
+    image.color = Color::clear();
+    auto& init = canvas.add<UI_ColorInit>();
+    init._obj = {image.object()};
+    canvas.add<UI_ColorHide>()._ui_colorinit = init;
+    step();
+    EXPECT_FALSE(init.initflag);
+    EXPECT_EQ(image.color.a, 0);
+    step();
+    EXPECT_EQ(image.color, Color::white());
+    EXPECT_EQ(image.hueShift, (HueShift{198, 1.6f}));
+}
+
+TEST_F(Components, ThePopOutButtonIgnoresThePointerWhileItMoves) {
+    auto& menu = box(canvas, {100, 100}).add<ButtonController>();
+    for (Ref<Object>* button : {&menu._buttonOne, &menu._buttontwo}) {
+        *button = canvas.addChild("Sub");
+        (*button)->setActive(false);
+        (*button)->add<ButtonAnimation>()._movex = 200;
+    }
+    step();
+    tap(menu.object());
+    step(20);
+    tap(menu.object());
+    step(45);
+    EXPECT_FLOAT_EQ(menu._buttonOne->anchoredPosition.x, 200);
+    EXPECT_NEAR(menu.object().localEuler().z, 90, 0.01);
+
+    tap(menu.object());
+    step(65);
+    EXPECT_FALSE(menu._buttontwo->active());
+    EXPECT_NEAR(menu.object().localEuler().z, 0, 0.01);
+}
+
+TEST_F(Components, AFlashHidesItselfAndPlaysAgainEachTimeItIsShown) {
+    Object& flash = box(canvas, kScreenSize);
+    flash.setActive(false);
+    auto& image = flash.add<Image>();
+    flash.add<FlashController>();
+    for (int shot = 0; shot < 2; ++shot) {
+        flash.setActive(true);
+        step(2);
+        EXPECT_GT(image.color.a, 0.5f);
+        step(60);
+        EXPECT_FALSE(flash.active());
+    }
+}
+
+TEST_F(Components, TabGoesDownTheFormAndRoundToItsStart) {
+    auto& first = box(canvas, {400, 60}, {0, 200}).add<InputField>();
+    box(canvas, {400, 60}, {0, 100}).add<Button>().interactable = false;
+    auto& second = box(canvas, {400, 60}).add<InputField>();
+    canvas.add<InputNavigator>().firstSelected = first;
+    for (InputField* expected : {&first, &second, &first}) {
+        send(KeyEvent{Key::Tab});
+        EXPECT_EQ(Selectable::selected(), expected);
+        EXPECT_TRUE(expected->editing());
+    }
+    EXPECT_FALSE(second.editing());
+}
+
+}  // namespace
+}  // namespace app
