@@ -86,12 +86,12 @@ Object* hitTree(Vec2 point, Object& object, const Node& node) {
 
 }  // namespace
 
-Rect Graphic::shownRect() const {
+Rect Graphic::shownRect(const Rect& local) const {
     if (!live()) return {};
     Rect clip{Vec2(0), kScreenSize};
     const Node node(object(), stateAbove(object(), clip));
     if (color.a * node.state.tint.a < kInvisible) return {};
-    return clip.intersection(transformed(object().rect(), node.state.toScreen));
+    return clip.intersection(transformed(local, node.state.toScreen));
 }
 
 bool Graphic::covers(Vec2 screenPoint, const Mat4& toScreen) const {

@@ -28,7 +28,9 @@ public:
     bool raycastTarget = false;
 
     /// The part of the screen that its rectangle shows in; empty when it is hidden, transparent or masked away.
-    Rect shownRect() const;
+    Rect shownRect() const { return shownRect(object().rect()); }
+    /// The same for another rectangle of the object's space.
+    Rect shownRect(const Rect& local) const;
 
     /// The painter's transform is the object's. `tint` is `color` times what the graphic inherits.
     virtual void paint(Painter& painter, const Rect& rect, Color tint) = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace driver {
+
+/// How a program ended and what it wrote.
+struct Outcome {
+    /// Its exit status, or 128 plus the signal that ended it.
+    int status = 0;
+    /// Its standard output by lines: from the driver, one reply to each command.
+    std::vector<std::string> lines;
+    std::string log;
+
+    explicit operator bool() const { return status == 0; }
+    friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome);
+};
+
+/// Runs one of the programs in the build's `bin` folder to its end, with `input` as its standard input.
+Outcome runProgram(const std::string& name, std::vector<std::string> arguments, std::string_view input = {});
+
+}  // namespace driver
