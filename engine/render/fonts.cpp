@@ -13,6 +13,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 namespace engine {
@@ -33,6 +34,9 @@ constexpr const char* kIconNamesFile = "/usr/share/fonts-material-design-icons-i
 
 constexpr char32_t kMissingBox = U'□';
 constexpr FT_Pos kUnitsPerStep = 64 / static_cast<int>(GlyphShape::kStepsPerPixel);
+
+/// Guards FreeType and the table of known glyphs.
+std::mutex mutex;
 
 struct Glyph {
     Typeface typeface;
@@ -143,9 +147,13 @@ std::map<std::string, char32_t, std::less<>> readIconNames() {
 
 }  // namespace
 
-float advance(char32_t character, FontWeight weight) { return glyphOf(character, weight).advance; }
+float advance(char32_t character, FontWeight weight) {
+    const std::scoped_lock lock(mutex);
+    return glyphOf(character, weight).advance;
+}
 
 GlyphBitmap rasterise(const GlyphShape& shape) {
+    const std::scoped_lock lock(mutex);
     FT_Glyph glyph = loadOutline(shape);
     if (!glyph) return {};
     if (shape.spread) spread(glyph, shape.spread * kUnitsPerStep);

@@ -7,6 +7,7 @@
 
 /// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons.
 /// A character that none of them has is drawn as a box. Throws when the font files are not installed.
+/// Safe on any thread.
 namespace engine::fonts {
 
 /// How far the baseline lies below the top of the em box, in ems.

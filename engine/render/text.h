@@ -65,7 +65,7 @@ struct TextLayout {
 
 inline constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
 
-/// Lays out UTF-8 text; invalid bytes become U+FFFD. Needs no graphics context. Main thread only.
+/// Lays out UTF-8 text; invalid bytes become U+FFFD. Needs no graphics context. Safe on any thread.
 ///
 /// Lines break at line feeds and to keep within `maxWidth`: between Latin words, and between Japanese characters
 /// except before closing and after opening punctuation. With `maxLines` above 0 a longer text ends in an ellipsis.

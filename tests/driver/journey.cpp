@@ -1,5 +1,7 @@
 #include "tests/driver/journey.h"
 
+#include <utility>
+
 namespace driver {
 namespace {
 
