@@ -1,5 +1,7 @@
 #include "app/boot/application.h"
 
+#include "app/boot/boot_scene.h"
+#include "app/frame/scene/scene_controller.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "platform/folders.h"
@@ -26,9 +28,9 @@ void requireScene(const std::string& name) {
 
 Application::Application(const LaunchOptions& options) {
     loadSettings(options);
-    if (options.scene.empty()) return;
-    requireScene(options.scene);
-    engine::scenes::setActive(engine::scenes::load(options.scene));
+    registerFeatures();
+    if (!options.scene.empty()) requireScene(options.scene);
+    loadBootScene(options.scene);
 }
 
 Application::~Application() {
@@ -38,8 +40,11 @@ Application::~Application() {
     platform::http::setAborted(false);
 }
 
-std::string Application::scene() const { return engine::scenes::active().name(); }
+std::string Application::scene() const {
+    const std::string& name = SceneController::Instance().SceneName;
+    return name == SceneController::kNoScene ? "" : name;
+}
 
-bool Application::sceneSettled() const { return true; }
+bool Application::sceneSettled() const { return SceneController::Instance().settled(); }
 
 }  // namespace app

@@ -1,0 +1,82 @@
+#include "app/boot/controller.h"
+
+#include "app/backend/api/api_connect_manager.h"
+#include "app/backend/cloud/fire_base_manager.h"
+#include "app/boot/direct_start.h"
+#include "app/frame/scene/scene_controller.h"
+#include "engine/ui/text.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kLogo = "Logo";
+constexpr std::string_view kTitle = "Title";
+
+std::string_view labelOf(Setting::ReleaseMode mode) {
+    switch (mode) {
+        case Setting::ReleaseMode::Release: break;
+        case Setting::ReleaseMode::Debug: return "DM ";
+        case Setting::ReleaseMode::Staging: return "SM ";
+        case Setting::ReleaseMode::Vusk: return "Vusk ";
+        case Setting::ReleaseMode::Pirel: return "Pirel ";
+        case Setting::ReleaseMode::Oltrane: return "Oltrane ";
+    }
+    return {};
+}
+
+}  // namespace
+
+void Controller::start() {
+    instance_ = this;
+    FireBaseManager::Instance().GetMessageToken();
+    APIConnectManager::Instance().AddEventListener(VelmorEvent::LOGIN_COMP, {this, &Controller::OnLogin});
+    SceneController::Instance().ClickGurd = GurdCanvas;
+
+    if (firstScene.empty() || firstScene == kLogo) return open(kLogo);
+    object().add<DirectStart>().done = {this, [this] { open(firstScene); }};
+}
+
+void Controller::OnLogin() {
+    APIConnectManager::Instance().RemoveEventListener(VelmorEvent::LOGIN_COMP, {this, &Controller::OnLogin});
+    LookUserId();
+}
+
+void Controller::LookUserId() {
+    const std::string label(Setting::isStg ? "" : labelOf(Setting::_ReleaseMode()));
+    ModeText->text = label.empty() ? "" : label + StatusKeeper::UserID;
+}
+
+void Controller::open(std::string_view sceneName) { SceneController::Instance().Reopen(sceneName, setUpOf(sceneName)); }
+
+void Controller::ReturnTo(std::string_view sceneName) {
+    const ScreenRow* screen = findScreen(sceneName);
+    open(screen && screen->returnable ? screen->scene : kTitle);
+}
+
+void Controller::AllForMenu(VelmorBehaviour& menu) {
+    logs::debug("{}", menu.describe());
+    attach(menu, menuTransitions(), true);
+}
+
+void Controller::All(VelmorBehaviour& root) {
+    attach(root, menuTransitions(), true);
+    attach(root, {{VelmorEvent::TITLE, kTitle}}, true);
+}
+
+Callback<> Controller::setUpOf(std::string_view sceneName) {
+    const ScreenRow* screen = findScreen(sceneName);
+    if (!screen) return {};
+    return {this, [this, screen] { setUp(*screen); }};
+}
+
+void Controller::setUp(const ScreenRow& screen) {
+    logs::debug("{}", screen.setUp == "LoadingSet" ? "監視" : screen.setUp);
+    auto* root = SceneController::Instance().SecenRootObj->tryGet<VelmorBehaviour>();
+    if (root) attach(*root, screen.transitions, false);
+}
+
+void Controller::attach(VelmorBehaviour& root, const std::vector<Transition>& transitions, bool keep) {
+    for (const auto& [event, scene] : transitions) root.EventJump(event, scene, setUpOf(scene), keep);
+}
+
+}  // namespace app
