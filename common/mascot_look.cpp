@@ -11,6 +11,7 @@ struct Coat {
 };
 
 constexpr int kCoatsPerColor = 4;
+constexpr int kWhiteCoat = 1;
 constexpr int kMarkings = 8;
 constexpr int kEarKinds = 3;
 constexpr uint32_t kBelly = 0xfffaf2;
@@ -41,13 +42,14 @@ MascotLook mascotLook(const Talent& talent) {
     const int rank = lookAlikesBefore(talent);
     const int color = static_cast<int>(talent.color);
     const int species = static_cast<int>(talent.unit->species);
-    const Coat coat = kCoats[color][rank % kCoatsPerColor];
-    const bool white = rank % kCoatsPerColor == 1;
+    const int firstCoat = talent.unit->species == Species::Pomul ? kWhiteCoat : 0;
+    const int coatIndex = (firstCoat + rank) % kCoatsPerColor;
+    const Coat coat = kCoats[color][coatIndex];
     return {
         .species = talent.unit->species,
         .fur = coat.fur,
         .patch = coat.patch,
-        .ear = white ? coat.patch : coat.fur,
+        .ear = coatIndex == kWhiteCoat ? coat.patch : coat.fur,
         .belly = kBelly,
         .accent = symbolColor(talent.color),
         .marking = static_cast<MascotLook::Marking>((rank + 3 * color + 5 * species) % kMarkings),

@@ -12,7 +12,7 @@ namespace common {
 /// large round head on a small body, and wear a neckerchief with a star.
 struct MascotLook {
     /// What is painted on the head in the patch colour.
-    enum class Marking { Plain, Mask, Stripes, Eyepatch, Heart, Forelock, Blaze, Spots };
+    enum class Marking { Plain, Mask, Heart, Eyepatch, Stripes, Forelock, Blaze, Spots };
     enum class Ears { Upright, OneTilted, Spread };
     enum class Eyes { Round, Sparkling, Smiling, Sleepy };
 

@@ -54,7 +54,7 @@ SvgValues looksOf(const common::MascotLook& look) {
     return {
         {"species", pick(look.species, {"duved", "dog", "quob", "cat", "pomul", "varro"})},
         {"marking",
-         pick(look.marking, {"plain", "mask", "stripes", "eyepatch", "heart", "forelock", "blaze", "spots"})},
+         pick(look.marking, {"plain", "mask", "heart", "eyepatch", "stripes", "forelock", "blaze", "spots"})},
         {"eyes", pick(look.eyes, {"round", "sparkling", "smiling", "sleepy"})},
         {"leftEar", pick(look.ears, {0, 0, 18})},
         {"rightEar", pick(look.ears, {0, 28, 18})},

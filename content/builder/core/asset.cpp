@@ -1,17 +1,11 @@
 #include "content/builder/core/asset.h"
 
-#include <glib.h>
-
 #include "content/builder/core/sources.h"
+#include "platform/crypto.h"
 
 namespace content {
 
-std::string digest(std::string_view inputs) {
-    gchar* hex = g_compute_checksum_for_string(G_CHECKSUM_SHA256, inputs.empty() ? "" : inputs.data(), inputs.size());
-    std::string result = hex;
-    g_free(hex);
-    return result;
-}
+std::string digest(std::string_view inputs) { return platform::crypto::toHex(platform::crypto::sha256(inputs)); }
 
 std::string codeDigest(std::string_view prefix) {
     std::string code;

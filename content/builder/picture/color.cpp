@@ -57,25 +57,22 @@ std::string mix(std::string_view from, std::string_view to, double amount) {
 std::string lighter(std::string_view color, double amount) { return mix(color, "#ffffff", amount); }
 
 std::string darker(std::string_view color, double amount) {
-    const Rgb base = parse(color);
-    const Rgb shadow = base * base * Rgb(0.24, 0.16, 0.30);
-    return print(glm::mix(base, shadow, amount));
+    const Rgb kShadow(0.34, 0.24, 0.38);
+    return print(glm::pow(parse(color), Rgb(1 + 1.6 * amount)) * glm::mix(Rgb(1), kShadow, amount));
 }
 
 std::string tinted(std::string_view color, common::Tint tint) {
-    constexpr double kMostSaturated = 0.9;
-    Hsv hsv = toHsv(parse(color));
+    const Rgb base = parse(color);
+    Hsv hsv = toHsv(base);
     hsv.hue -= tint.hue;
-    if (tint.hue != 0) {
-        hsv.saturation *= std::clamp<double>(tint.saturation, 0.55, kMostSaturated);
-    } else {
-        hsv.saturation *= tint.saturation;
-    }
-    // Teal and grey are much brighter than the blue they come from; white text must still show on them.
-    const auto brightness = [](Rgb rgb) { return glm::dot(rgb, Rgb(0.30, 0.59, 0.11)); };
+    hsv.saturation *= std::min(std::sqrt(tint.saturation), 1.0f);
     const Rgb turned = toRgb(hsv);
-    const bool warm = turned.r > turned.b;
-    return print(warm ? turned : turned * std::min(1.0, 1.06 * brightness(parse(color)) / brightness(turned)));
+
+    // Dark amber and red turn to mud, so they stay bright. Teal and grey come out much brighter than the blue they
+    // were, and are dimmed until white text shows on them as well.
+    if (turned.r > turned.b) return print(toRgb({hsv.hue - 6, hsv.saturation * 0.9, std::lerp(hsv.value, 1.0, 0.6)}));
+    const auto brightness = [](Rgb rgb) { return glm::dot(rgb, Rgb(0.30, 0.59, 0.11)); };
+    return print(turned * std::min(1.0, 1.06 * brightness(base) / brightness(turned)));
 }
 
 }  // namespace content
