@@ -1,5 +1,6 @@
 #include "engine/render/fonts.h"
 
+#include "platform/icon_names.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -11,8 +12,6 @@
 #include FT_STROKER_H
 
 #include <array>
-#include <fstream>
-#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -30,7 +29,6 @@ constexpr std::array<const char*, kTypefaceCount> kFiles = {
     "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
 };
-constexpr const char* kIconNamesFile = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
 
 constexpr char32_t kMissingBox = U'□';
 constexpr FT_Pos kUnitsPerStep = 64 / static_cast<int>(GlyphShape::kStepsPerPixel);
@@ -133,18 +131,6 @@ void boxBlur(std::vector<uint8_t>& pixels, int stride, int radius) {
     }
 }
 
-/// The package lists its icons as `"name": e88a,`.
-std::map<std::string, char32_t, std::less<>> readIconNames() {
-    std::map<std::string, char32_t, std::less<>> icons;
-    std::ifstream file(kIconNamesFile);
-    for (std::string line; std::getline(file, line);) {
-        char name[64];
-        unsigned code;
-        if (std::sscanf(line.c_str(), " \"%63[^\"]\": %x", name, &code) == 2) icons.emplace(name, code);
-    }
-    return icons;
-}
-
 }  // namespace
 
 float advance(char32_t character, FontWeight weight) {
@@ -177,13 +163,12 @@ GlyphBitmap rasterise(const GlyphShape& shape) {
 }  // namespace fonts
 
 std::string symbol(std::string_view name) {
-    static const auto icons = fonts::readIconNames();
-    const auto found = icons.find(name);
-    if (found == icons.end()) {
+    const auto character = platform::iconNamed(name);
+    if (!character) {
         platform::logs::warn("There is no symbol \"{}\"", name);
         return "\uFFFD";
     }
-    return platform::text::encode({&found->second, 1});
+    return platform::text::encode({&*character, 1});
 }
 
 }  // namespace engine

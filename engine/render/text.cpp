@@ -1,7 +1,7 @@
 #include "engine/render/text.h"
 
 #include "engine/render/fonts.h"
-#include "engine/render/line_break.h"
+#include "platform/line_break.h"
 
 #include <utf8cpp/utf8.h>
 
@@ -88,7 +88,7 @@ private:
         const size_t room = fitting(glyphs, maxWidth_);
         if (room == glyphs.size()) return room;
         for (size_t length = room; length > 0; --length) {
-            if (canBreakBetween(glyphs[length - 1].character, glyphs[length].character)) return length;
+            if (platform::canBreakBetween(glyphs[length - 1].character, glyphs[length].character)) return length;
         }
         return std::max<size_t>(room, 1);
     }

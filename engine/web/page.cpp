@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/render/fonts.h"
-#include "engine/render/line_break.h"
 #include "engine/web/address.h"
+#include "platform/line_break.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 
@@ -185,7 +185,8 @@ private:
             if (!word.empty()) onWord(platform::text::encode(std::exchange(word, {})).c_str());
         };
         for (char32_t c : platform::text::decode(text)) {
-            if (isSpace(c) || word.size() >= kLongestWord || (!word.empty() && canBreakBetween(word.back(), c)))
+            if (isSpace(c) || word.size() >= kLongestWord ||
+                (!word.empty() && platform::canBreakBetween(word.back(), c)))
                 endWord();
             if (isSpace(c)) {
                 onSpace(std::string(1, static_cast<char>(c)).c_str());

@@ -5,7 +5,7 @@
 #include "content/builder/core/error.h"
 #include "content/builder/core/sources.h"
 #include "content/builder/picture/color.h"
-#include "content/builder/picture/icons.h"
+#include "platform/icon_names.h"
 
 namespace content {
 namespace {
@@ -28,9 +28,14 @@ struct Scope {
     }
 };
 
+std::string iconCharacter(const std::vector<std::string>& arguments) {
+    const auto character = platform::iconNamed(arguments[0]);
+    if (!character) fail("no icon \"{}\"", arguments[0]);
+    return fmt::format("&#x{:x};", uint32_t{*character});
+}
+
 std::map<std::string, SvgFunction>& functions() {
-    static std::map<std::string, SvgFunction> all{
-        {"icon", [](const std::vector<std::string>& arguments) { return iconCharacter(arguments.at(0)); }}};
+    static std::map<std::string, SvgFunction> all{{"icon", iconCharacter}};
     return all;
 }
 

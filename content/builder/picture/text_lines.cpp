@@ -3,28 +3,19 @@
 #include <fmt/format.h>
 
 #include "content/builder/picture/svg.h"
+#include "platform/line_break.h"
 #include "platform/text.h"
 
 namespace content {
 namespace {
-
-constexpr std::u32string_view kNeverFirst = U"、。，．・！？!?）)」』】ー〜…ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view kNeverLast = U"（(「『【";
-
-bool isNarrow(char32_t character) { return character < 0x80; }
-
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (isNarrow(before) && isNarrow(after) && before != U' ') return false;
-    return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
-}
 
 size_t firstLineLength(std::u32string_view text, double columns) {
     constexpr double kNarrowWidth = 0.65;
     size_t lastBreak = 0;
     double width = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && mayBreakBetween(text[at - 1], text[at])) lastBreak = at;
-        width += isNarrow(text[at]) ? kNarrowWidth : 1;
+        if (at > 0 && platform::canBreakBetween(text[at - 1], text[at])) lastBreak = at;
+        width += text[at] < 0x80 ? kNarrowWidth : 1;
         if (width > columns && at > 0) return lastBreak > 0 ? lastBreak : at;
     }
     return text.size();

@@ -1,8 +1,8 @@
-#include "engine/render/line_break.h"
+#include "platform/line_break.h"
 
 #include <string_view>
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr std::u32string_view kNeverFirst =
@@ -23,4 +23,4 @@ bool canBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || hyphenated || standsAlone(before) || standsAlone(after);
 }
 
-}  // namespace engine
+}  // namespace platform
