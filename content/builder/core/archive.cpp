@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 #include "content/builder/core/error.h"
 
@@ -18,6 +19,13 @@ time_t fixedTime() {
 
 bool isCompressedAlready(std::string_view name) {
     return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".ogg");
+}
+
+/// libzip fills a table without a lock when it first opens an archive; a thread that sees it half filled is refused.
+zip_t* startArchive(zip_source_t* buffer) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
 }
 
 void addEntry(zip_t* archive, const std::string& name, const std::string& bytes) {
@@ -45,8 +53,7 @@ std::string contentsOf(zip_source_t* buffer) {
 std::string zipArchive(const std::map<std::string, std::string>& entries) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr),
-                                                           zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(startArchive(buffer.get()), zip_discard);
     if (!archive) fail("cannot start a zip file");
     zip_source_keep(buffer.get());
 

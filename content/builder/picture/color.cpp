@@ -70,7 +70,7 @@ std::string tinted(std::string_view color, common::Tint tint) {
 
     // Dark amber and red turn to mud, so they stay bright. Teal and grey come out much brighter than the blue they
     // were, and are dimmed until white text shows on them as well.
-    if (turned.r > turned.b) return print(toRgb({hsv.hue - 6, hsv.saturation * 0.9, std::lerp(hsv.value, 1.0, 0.6)}));
+    if (turned.r > turned.b) return print(toRgb({hsv.hue - 5, toHsv(base).saturation, std::lerp(hsv.value, 1.0, 0.5)}));
     const auto brightness = [](Rgb rgb) { return glm::dot(rgb, Rgb(0.30, 0.59, 0.11)); };
     return print(turned * std::min(1.0, 1.06 * brightness(base) / brightness(turned)));
 }
