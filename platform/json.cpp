@@ -146,6 +146,10 @@ void Value::set(std::string_view key, Value value) {
     items.push_back(std::move(value));
 }
 
+void Value::merge(Value other) {
+    for (std::size_t i = 0; i < other.keys.size(); ++i) set(other.keys[i], std::move(other.items[i]));
+}
+
 bool Value::erase(std::string_view key) {
     auto found = std::ranges::find(keys, key);
     if (found == keys.end()) return false;
@@ -159,7 +163,9 @@ namespace detail {
 void Visitor::operator()(std::string_view names, std::initializer_list<Field> fields) {
     for (const Field& field : fields) {
         std::string_view key = nextKey(names);
-        if (!source) {
+        if (unknownKeys) {
+            std::erase(*unknownKeys, key);
+        } else if (!source) {
             Value value = field.write(field.address, absent);
             if (value.kind != Kind::Null) written.set(key, std::move(value));
         } else if (const Value* value = source->find(key); value && value->kind != Kind::Null) {

@@ -46,6 +46,9 @@ struct Value {
     /// Adds or replaces an object's member.
     void set(std::string_view key, Value value);
 
+    /// Sets every member of the object `other`.
+    void merge(Value other);
+
     /// Removes an object's member. False when there was none.
     bool erase(std::string_view key);
 };
@@ -127,6 +130,7 @@ struct Visitor {
     bool fits = true;
     Absent absent = Absent::Blank;
     Value written{Value::Kind::Object};
+    std::vector<std::string>* unknownKeys = nullptr;  ///< loses each key that the record has
 };
 
 template <class T>
@@ -159,8 +163,21 @@ concept Integer = (std::integral<T> && !std::same_as<T, bool>) || std::is_enum_v
 }  // namespace detail
 
 template <class T>
+concept Record = requires(T record, detail::Visitor visitor) {
+    record.visitRecord(visitor);
+};
+
+/// Those of `keys` for which the record `T` has no field.
+template <Record T>
+std::vector<std::string> unknownKeys(std::vector<std::string> keys) {
+    detail::Visitor visitor{.unknownKeys = &keys};
+    T{}.visitRecord(visitor);
+    return keys;
+}
+
+template <class T>
 Value toValue(const T& source, Absent absent) {
-    if constexpr (detail::Record<T>) {
+    if constexpr (Record<T>) {
         detail::Visitor visitor{.absent = absent};
         const_cast<T&>(source).visitRecord(visitor);
         return std::move(visitor.written);
@@ -182,7 +199,7 @@ Value toValue(const T& source, Absent absent) {
 
 template <class T>
 bool fromValue(const Value& value, T& target, Types types) {
-    if constexpr (detail::Record<T>) {
+    if constexpr (Record<T>) {
         if (value.kind != Value::Kind::Object) return false;
         detail::Visitor visitor{.source = &value, .types = types};
         target.visitRecord(visitor);

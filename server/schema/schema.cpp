@@ -1,0 +1,95 @@
+#include "server/schema/schema.h"
+
+#include <algorithm>
+
+namespace server::schema {
+namespace {
+
+// Times are Unix seconds throughout.
+
+constexpr Sql kCloud = R"(
+    CREATE TABLE realm (id TEXT NOT NULL);
+    INSERT INTO realm VALUES (lower(hex(randomblob(16))));
+
+    CREATE TABLE cloud_users (
+        uid TEXT PRIMARY KEY,
+        email TEXT UNIQUE COLLATE NOCASE,
+        password_salt TEXT,
+        password_hash TEXT,
+        verification_hash TEXT UNIQUE,
+        email_verified INTEGER NOT NULL DEFAULT 0,
+        node TEXT
+    );
+    CREATE TABLE refresh_tokens (
+        hash TEXT PRIMARY KEY,
+        uid TEXT NOT NULL REFERENCES cloud_users
+    );
+    CREATE INDEX refresh_tokens_by_user ON refresh_tokens (uid);
+
+    CREATE TABLE push_topics (
+        topic TEXT NOT NULL,
+        uid TEXT NOT NULL REFERENCES cloud_users,
+        PRIMARY KEY (uid, topic)
+    );
+    CREATE TABLE push_messages (
+        id INTEGER PRIMARY KEY,
+        uid TEXT NOT NULL REFERENCES cloud_users,
+        topic TEXT NOT NULL,
+        title TEXT NOT NULL,
+        body TEXT NOT NULL,
+        sent_at INTEGER NOT NULL
+    );
+    CREATE INDEX push_messages_by_user ON push_messages (uid);
+)";
+
+// The profile's columns are NULL until the user registers.
+constexpr Sql kUsers = R"(
+    CREATE TABLE users (
+        id INTEGER PRIMARY KEY,
+        cloud_uid TEXT UNIQUE,
+        sealed_pair TEXT,
+        push_token TEXT,
+        created_at INTEGER NOT NULL,
+        registered_at INTEGER,
+        last_login INTEGER,
+        name TEXT,
+        greeting TEXT,
+        area TEXT,
+        birthday_month INTEGER,
+        chara_id TEXT,
+        mascot_id TEXT,
+        room_id INTEGER,
+        coin INTEGER NOT NULL CHECK (coin >= 0),
+        dia INTEGER NOT NULL CHECK (dia >= 0),
+        stamina INTEGER NOT NULL CHECK (stamina >= 0),
+        stamina_time INTEGER NOT NULL
+    );
+    CREATE TABLE belongings (
+        id INTEGER PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users,
+        item_id INTEGER NOT NULL,
+        UNIQUE (user_id, item_id)
+    );
+)";
+
+}  // namespace
+
+void migrate(Db& db, const std::vector<Migration>& ofFeatures) {
+    std::vector<Migration> steps = {{"cloud-1", kCloud}, {"users-1", kUsers}};
+    steps.insert(steps.end(), ofFeatures.begin(), ofFeatures.end());
+
+    db.script("CREATE TABLE IF NOT EXISTS migrations (name TEXT PRIMARY KEY)");
+    auto done = db.all<std::string>("SELECT name FROM migrations");
+    for (const std::string& name : done) {
+        if (std::ranges::count(steps, name, &Migration::name) == 0) {
+            throw std::runtime_error("The database was written by a newer server: it has had the migration " + name);
+        }
+    }
+    for (const Migration& step : steps) {
+        if (std::ranges::count(done, step.name) > 0) continue;
+        db.run("INSERT INTO migrations VALUES (?)", step.name);
+        db.script(step.statements);
+    }
+}
+
+}  // namespace server::schema
