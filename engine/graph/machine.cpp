@@ -45,7 +45,7 @@ void Machine::onDisable() {
 void Machine::run(bool newStep) {
     if (std::exchange(running_, true)) return;
     guarded(*this, [&] {
-        if (!current_) restart();
+        if (!current_ && !states_.empty()) startOver(states_.front().name_);
         bool mayUpdate = newStep;
         for (int moves = 0; current_ && advance(mayUpdate); ++moves) {
             if (moves < kMostMovesAtOnce) continue;
@@ -56,11 +56,11 @@ void Machine::run(bool newStep) {
     running_ = false;
 }
 
-void Machine::restart() {
+void Machine::startOver(const std::string& first) {
     for (const State& state : states_) {
-        for (const auto& action : state.actions_) action->onRestart();
+        for (const auto& action : state.actions_) action->onStartOver();
     }
-    if (!states_.empty()) enter(states_.front().name_);
+    enter(first);
 }
 
 // Makes one move, and says whether there was one to make.
@@ -91,8 +91,10 @@ bool Machine::advance(bool& mayUpdate) {
 }
 
 void Machine::take(const std::string& event) {
-    for (const auto* transitions : {&current_->transitions_, &transitions_}) {
-        if (const auto found = transitions->find(event); found != transitions->end()) return enter(found->second);
+    if (const auto own = current_->transitions_.find(event); own != current_->transitions_.end()) {
+        enter(own->second);
+    } else if (const auto general = transitions_.find(event); general != transitions_.end()) {
+        startOver(general->second);
     }
 }
 

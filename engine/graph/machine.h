@@ -41,8 +41,8 @@ protected:
     virtual void onUpdate() {}
     /// Its state is left, whether it had finished or not.
     virtual void onExit() {}
-    /// The machine is about to enter its first state.
-    virtual void onRestart() {}
+    /// The machine is about to enter its first state, or to take one of the transitions of `Machine::on`.
+    virtual void onStartOver() {}
 
     /// Lets the state's next action begin: at once from `onEnter` or `onUpdate`, and otherwise in the next update.
     void finish() { finished_ = true; }
@@ -84,7 +84,7 @@ public:
     /// Leaves for `target` if `condition` holds, and otherwise goes on.
     State& branch(std::function<bool()> condition, std::string target);
     /// Sets `index` to the next of 0 to `count` - 1 and leaves for `body`, which leads back here when it is done.
-    /// After the last one it goes on, ready to start over. A machine that starts anew starts its loops anew.
+    /// After the last one it goes on, ready to start over.
     State& forEach(Variable<int> count, Variable<int> index, std::string body);
 
 private:
@@ -108,7 +108,8 @@ public:
     /// The state of that name, made on first use.
     State& state(std::string_view name);
 
-    /// Leaves for `target` on that event from every state that has no transition of its own for it.
+    /// Leaves for `target` on that event from every state that has no transition of its own for it. Loops that
+    /// are under way are given up.
     void on(std::string_view event, std::string target);
 
     /// The variable of that name, made on first use. Asking for it as another type is a fault.
@@ -141,7 +142,7 @@ private:
     void take(const std::string& event);
     void enter(const std::string& name);
     void leave();
-    void restart();
+    void startOver(const std::string& first);
 
     std::string name_;
     std::deque<State> states_;

@@ -37,7 +37,7 @@ public:
         : count_(std::move(count)), index_(std::move(index)), body_(std::move(body)) {}
 
 private:
-    void onRestart() override { next_ = 0; }
+    void onStartOver() override { next_ = 0; }
     void onEnter() override {
         if (next_ < *count_) {
             *index_ = next_++;

@@ -15,6 +15,7 @@ public:
 
     operator T() const { return value_; }
     Saved& operator=(T value);
+    Saved& operator=(const Saved& other) { return *this = other.value_; }
 
 private:
     std::string_view key_;

@@ -62,6 +62,17 @@ TEST_F(MachineTest, EventsInterruptAndEnablingStartsOver) {
     EXPECT_EQ(machine.currentState(), "Work");
 }
 
+TEST_F(MachineTest, ALoopThatIsBrokenOffStartsOver) {
+    const auto row = machine.variable<int>("row");
+    machine.state("Rows").forEach(5, row, "Row");
+    machine.state("Row").wait(0.1f).then("Rows");
+    machine.on("RELOAD", "Rows");
+    step(15);
+    EXPECT_EQ(*row, 2);
+    machine.send("RELOAD");
+    EXPECT_EQ(*row, 0);
+}
+
 TEST_F(MachineTest, AnActionMayHideItsOwnMachine) {
     machine.state("Close").call([&] { object.setActive(false); }).call([] { ADD_FAILURE(); });
     step(2);
