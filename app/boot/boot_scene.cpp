@@ -2,6 +2,7 @@
 
 #include "app/backend/api/api_connect_manager.h"
 #include "app/boot/controller.h"
+#include "app/frame/components/effects.h"
 #include "app/frame/kit/guards.h"
 
 namespace app {
@@ -24,6 +25,8 @@ void buildBoot(Object& root, const std::string& firstScene) {
     client.GurdCanas = addGuard(root, "GurdCanas", kit::kOrderGuard, kit::buildBlockingGuard);
     client.loadingGurdAnime = addGuard(root, "LoadingGurd", kit::kOrderGuard, kit::buildLoadingGuard);
     client.ConnectingGurdAnime = addGuard(root, "ConnectingGurd", kit::kOrderGuard, kit::buildConnectingGuard);
+
+    buildTouchEffect(root);
 
     Object& corner = kit::canvas(root, "Mode", kit::kOrderGuard);
     controller.ModeText = kit::label(corner, "ModeText", at::bottom(0, 32, kit::kMargin), "", kit::kSmall);

@@ -1,8 +1,13 @@
 #include "app/boot/boot_scene.h"
+#include "app/frame/frame.h"
+#include "app/profile/registration/first_login.h"
 
 namespace app {
 
 // One line for each feature.
-void registerFeatures() {}
+void registerFeatures() {
+    registerFrame();
+    registerRegistration();
+}
 
 }  // namespace app

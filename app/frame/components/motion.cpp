@@ -1,6 +1,5 @@
 #include "app/frame/components/motion.h"
 
-#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -55,15 +54,6 @@ void Blink::update() {
     timeElapsed = 0;
     blink = !blink;
     object().child("Effect").setActive(blink);
-}
-
-void TouchEffect::update() {
-    constexpr float kDepth = 563;
-    if (!input::pointerDown()) return;
-    obj->setActive(true);
-    obj->setPosition({input::pointerPosition(), kDepth});
-    effectObj->setActive(false);
-    effectObj->setActive(true);
 }
 
 }  // namespace app

@@ -78,14 +78,4 @@ private:
     void update() override;
 };
 
-/// Plays an effect wherever the pointer goes down.
-class TouchEffect : public Component {
-public:
-    /// The effect's holder, which is moved, and the effect, which begins when it becomes active.
-    Ref<Object> obj, effectObj;
-
-private:
-    void update() override;
-};
-
 }  // namespace app

@@ -23,7 +23,6 @@ const FeatureIcon kFeatureIcons[] = {
     {"gameicon", "extension", "#7c92f5"},          {"cameraicon", "photo_camera", "#f58ad0"},
     {"optionicon", "settings", "#8fa2bd"},
 };
-const FeatureIcon kHomeIcon{"homeicon", "home", "#52c8dc"};
 
 constexpr auto kSky = "#4fb0ee";
 constexpr auto kDeepAccent = "#2389c4";
@@ -63,8 +62,11 @@ void addDefaults(Plan& plan) {
     const SvgValues theme = themeOf(*common::talentByCode(kDefaultTalent));
     plan.resource("Home/homeBG", jpeg(svg("home/background", theme)));
     plan.resource("Header/default", png(svg("home/header", theme)));
-    plan.resource("Home/" + kHomeIcon.name, featureIcon(kHomeIcon, theme));
-    for (const FeatureIcon& icon : kFeatureIcons) plan.resource("Home/" + icon.name, featureIcon(icon, theme));
+    plan.resource("Menu/homeicon", png(svg("kit/menu_button", {{"symbol", "home"}})));
+    for (const FeatureIcon& icon : kFeatureIcons) {
+        plan.resource("Home/" + icon.name, featureIcon(icon, theme));
+        plan.resource("Menu/" + icon.name, png(svg("kit/menu_button", {{"symbol", icon.symbol}})));
+    }
 
     // An account without a favourite asks for a bundle like any other.
     addBundle(plan, std::string(common::kNoTalent), theme, jpeg(svg("resources/Title/default.jpg")),

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+/// Keeps the local time and date in two texts.
+class Clock : public Component {
+public:
+    Ref<Text> ClockText, dayText;
+
+private:
+    void update() override;
+};
+
+}  // namespace app
