@@ -144,7 +144,9 @@ private:
     }
 
     void import_css(html::tstring& text, const html::tstring& url, html::tstring& base) override {
-        base = addressOf(url.c_str(), base.c_str());
+        std::string reference = url;
+        std::erase_if(reference, [](char c) { return c == '"' || c == '\''; });
+        base = addressOf(reference.c_str(), base.c_str());
         // A sheet that imports itself would never end.
         if (importedSheets_.insert(base).second) text = platform::text::sanitize(file(base));
     }
