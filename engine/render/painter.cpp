@@ -287,6 +287,8 @@ void Painter::popClip() {
     if (state_->clips.size() > 1) state_->clips.pop_back();
 }
 
+void Painter::popAllClips() { state_->clips.resize(1); }
+
 bool Painter::visible(const Rect& rect) const { return state_->shows(state_->toPixels(rect)); }
 
 void Painter::clear(Color color) {

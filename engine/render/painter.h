@@ -71,6 +71,7 @@ public:
     /// apply. Of several clips with rounded corners, the innermost is rounded.
     void pushClip(const Rect& screenRect, float cornerRadius = 0);
     void popClip();
+    void popAllClips();
 
     /// Whether any of a local rectangle could show through the current clip.
     bool visible(const Rect& rect) const;

@@ -8,7 +8,9 @@ void drawScreen(Painter& painter) {
     painter.clear(Color::black());
     for (View* view : View::ordered()) {
         guarded(*view, [&] { view->draw(painter); });
+        // A view that failed half-way must not spoil those in front of it.
         painter.reset();
+        painter.popAllClips();
     }
     painter.flush();
 }
