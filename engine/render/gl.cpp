@@ -11,20 +11,22 @@ namespace {
 
 constexpr int kMaxLogLength = 1024;
 
+void requireSuccess(GLuint object, GLenum step, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog) {
+    GLint succeeded = GL_FALSE;
+    getStatus(object, step, &succeeded);
+    if (succeeded) return;
+    char log[kMaxLogLength] = {};
+    getLog(object, sizeof log, nullptr, log);
+    throw std::runtime_error(fmt::format("a shader cannot be built: {}", log));
+}
+
 void attachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[kMaxLogLength] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
-    }
+    requireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -42,14 +44,7 @@ GLuint buildProgram(std::string_view vertexSource, std::string_view fragmentSour
     attachShader(program, GL_VERTEX_SHADER, defines, vertexSource);
     attachShader(program, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[kMaxLogLength] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("a shader does not link: {}", log));
-    }
+    requireSuccess(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     return program;
 }
 
