@@ -2,11 +2,13 @@
 
 #include "app/boot/boot_scene.h"
 #include "app/frame/scene/scene_controller.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/settings.h"
+#include "server/server.h"
 
 namespace app {
 namespace {
@@ -26,10 +28,16 @@ void requireScene(const std::string& name) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options) {
+Application::Application(const LaunchOptions& options, std::optional<uint64_t> seed) {
     loadSettings(options);
     registerFeatures();
     if (!options.scene.empty()) requireScene(options.scene);
+    if (seed) engine::Random::seed(*seed);
+
+    if (platform::settings().server().empty()) {
+        server_ = std::make_unique<server::Server>(server::Options{.seed = seed});
+        platform::settings().set("app.server", server_->url());
+    }
     loadBootScene(options.scene);
 }
 

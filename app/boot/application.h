@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+namespace server {
+class Server;
+}
 
 namespace app {
 
@@ -19,7 +25,8 @@ struct LaunchOptions {
 class Application {
 public:
     /// Throws, with a message for the user, when the settings or the options are wrong.
-    explicit Application(const LaunchOptions& options);
+    /// A `seed` makes the luck of the app and of its own server repeatable.
+    explicit Application(const LaunchOptions& options, std::optional<uint64_t> seed = {});
     Application(const Application&) = delete;
     ~Application();
 
@@ -28,6 +35,12 @@ public:
 
     /// Whether that screen is ready and its guard is gone.
     bool sceneSettled() const;
+
+    /// The server inside the app; null when another is configured.
+    server::Server* ownServer() const { return server_.get(); }
+
+private:
+    std::unique_ptr<server::Server> server_;
 };
 
 }  // namespace app

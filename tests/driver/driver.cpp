@@ -5,13 +5,11 @@
 #include <utility>
 
 #include "engine/core/jobs.h"
-#include "engine/core/random.h"
 #include "engine/core/step_time.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "platform/files.h"
 #include "platform/opener.h"
-#include "platform/settings.h"
 
 namespace driver {
 namespace {
@@ -38,10 +36,9 @@ void startVirtualClock(platform::clock::Time start) {
 
 Driver::Driver(const Options& options) {
     startVirtualClock(options.now.value_or(platform::clock::now()));
-    engine::Random::seed(options.seed);
     engine::jobs::runInLockstep(options.latency);
     platform::opener::setHandler([this](const std::string& address) { opened_.push_back(address); });
-    app_.emplace(options.launch);
+    app_.emplace(options.launch, options.seed);
 }
 
 Driver::~Driver() {
@@ -174,6 +171,9 @@ void Driver::shot(const std::filesystem::path& file) const {
     }
 }
 
-std::string Driver::server() const { return platform::settings().server(); }
+server::Server& Driver::server() const {
+    if (!app_->ownServer()) throw Error("the app is using another server");
+    return *app_->ownServer();
+}
 
 }  // namespace driver

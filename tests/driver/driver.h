@@ -95,14 +95,14 @@ public:
     /// The addresses that the app has asked the desktop to open, which it has not.
     const std::vector<std::string>& opened() const { return opened_; }
 
-    /// The address of the server that the app talks to.
-    std::string server() const;
+    /// The server inside the app, through which a test can arrange and check what is stored.
+    server::Server& server() const;
 
 private:
     void step();
     void send(platform::InputEvent event);
 
-    /// Made once the clock and the random numbers are ours.
+    /// Made once the clock and the jobs are ours.
     std::optional<app::Application> app_;
     std::optional<Point> pressed_;
     std::set<std::string> visited_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "server/server.h"
+
 namespace driver {
 namespace {
 
@@ -63,7 +65,7 @@ Outcome Journey::drive(std::string_view script, std::vector<std::string> argumen
 }
 
 Outcome Journey::driveDevice(const std::string& name, std::string_view script, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--server", app().server()});
+    arguments.insert(arguments.end(), {"--server", app().server().url()});
     return driveIn(folder() / name, script, std::move(arguments));
 }
 

@@ -27,7 +27,7 @@ protected:
     /// Change these before `launch`. The clock starts at noon on 2024-05-15.
     Driver::Options options;
 
-    /// Starts the app from its beginning, or else at `scene` and waits until that is ready.
+    /// Starts the app from its beginning; or signs in, registering if need be, and waits until `scene` is ready.
     void launch(const std::string& scene = {});
     /// Closes the app and its server, leaving their files.
     void quit();
