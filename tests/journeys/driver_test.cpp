@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "tests/driver/journey.h"
 #include "tests/driver/script.h"
+#include "tests/support/pixels.h"
 
 namespace app {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(DriverTest, PlaysEveryKindOfInputThroughTheHitTest) {
     EXPECT_NEAR(std::chrono::duration<float>(clock::now() - before).count(), 61, 1);
     const Picture shot = decodePicture(files::read(folder() / "shot.png").value()).value();
     EXPECT_EQ(Vec2(shot.width, shot.height), kScreenSize);
-    EXPECT_GT(shot.at(130, 150).b, shot.at(130, 150).r + 50);
+    EXPECT_THAT(shot.at(375, 490), support::LooksLike(0xffffff));
+    EXPECT_THAT(shot.at(375, 900), support::LooksLike(0x000000));
 }
 
 TEST_F(DriverTest, AnswersAFailedCommandAndGoesOn) {
@@ -107,6 +109,28 @@ TEST_F(DriverTest, TheMonkeyWorksTheControlsAndReportsADeadEnd) {
 
     Object::find("Page")->setActive(false);
     EXPECT_THAT(run("monkey 1000").at(0).value("error", ""), HasSubstr("dead end"));
+}
+
+TEST_F(DriverTest, ARestartKeepsTheAccountAndAnotherDeviceHasItsOwn) {
+    const std::string start = "until scene Title\ntap @TapArea\nuntil text 同意する\ntap 同意する\nuntil scene ";
+    launch("Sample");
+    const driver::Outcome second = driveDevice("second", start + "FirstLogin");
+    EXPECT_TRUE(second) << second;
+    EXPECT_FALSE(std::filesystem::exists(folder() / "second/server"));
+
+    quit();
+    const driver::Outcome restarted = drive(start + "TopMenu");
+    EXPECT_TRUE(restarted) << restarted;
+}
+
+TEST_F(DriverTest, ASeedGivesTheSameRunEveryTime) {
+    const auto play = [&](const char* device, const char* seed) {
+        options.launch.data = folder() / device;
+        return drive("monkey 150\nsee", {"--seed", seed, "--latency", "3"}).lines;
+    };
+    const auto first = play("first", "5");
+    EXPECT_EQ(play("again", "5"), first);
+    EXPECT_NE(play("other", "6"), first);
 }
 
 TEST_F(DriverTest, TheProgramsExitStatusTellsOfFailures) {
