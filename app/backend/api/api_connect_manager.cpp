@@ -58,22 +58,21 @@ void APIConnectManager::beginNext() {
     if (requests_.empty()) return ConnectingAnimeEnd();
     if (connectiong) ConnectiongAnimeStart();
     _retryCount = 0;
-    _keyRetry = false;
+    _keyRetry = signInAgain_ = false;
     if (_userId.empty() || requests_.front().url.empty()) return signIn();
     post();
 }
 
 void APIConnectManager::signIn() {
     _keyRetry = true;
-    chain_.loginSend({this, [this, base = Setting::GetServerURL()](SignInChain::Outcome outcome) {
-                          // The version check may have moved the app to staging, and what is parked must follow.
-                          for (Request& request : requests_) {
-                              if (request.url.starts_with(base)) {
-                                  request.url.replace(0, base.size(), Setting::GetServerURL());
-                              }
-                          }
-                          ApiLogin(outcome);
-                      }});
+    const auto onOutcome = [this, base = Setting::GetServerURL()](SignInChain::Outcome outcome) {
+        // The version check may have moved the app to staging, and what is parked must follow.
+        for (Request& request : requests_) {
+            if (request.url.starts_with(base)) request.url.replace(0, base.size(), Setting::GetServerURL());
+        }
+        ApiLogin(outcome);
+    };
+    chain_.loginSend({this, onOutcome});
 }
 
 void APIConnectManager::ApiLogin(SignInChain::Outcome outcome) {

@@ -2,6 +2,7 @@
 #include "app/backend/api/request_action.h"
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/frame/scene/way_out.h"
+#include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -188,6 +189,11 @@ TEST_F(Api, MaintenanceStopsTheSignIn) {
     untilText("一行目\n二行目");
     EXPECT_EQ(timesSent("/login"), 0);
     EXPECT_THAT(heard, ElementsAre("home failed"));
+
+    SoundManager::Instance().nowBgm = SoundManager::TOP_MENU;
+    dismiss(dialogs().MainteObj);
+    untilScene("Title");
+    EXPECT_EQ(SoundManager::Instance().nowBgm, SoundManager::NOTING);
 }
 
 TEST_F(Api, ANewerPublishedVersionSendsTheUserToTheStore) {

@@ -81,7 +81,7 @@ protected:
         until([] { return !jobs::busy(); });
     }
 
-    /// Taps OK on the alert or error dialog.
+    /// Taps the dialog's OK.
     void dismiss(const Ref<Object>& dialog) {
         const auto buttons = dialog->allInChildren<PopUpButton>();
         const auto ok = std::ranges::find(buttons, PopUpButton::NOLMAL, &PopUpButton::test);
