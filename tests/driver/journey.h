@@ -4,6 +4,7 @@
 
 #include "tests/driver/driver.h"
 #include "tests/driver/process.h"
+#include "tests/driver/way_home.h"
 #include "tests/support/temp_folder.h"
 
 namespace driver {
@@ -41,6 +42,9 @@ protected:
     void drag(Point from, Point to) { app().drag(from, to); }
     /// Taps a field and types into it.
     void typeInto(std::string_view target, std::string_view text);
+
+    /// By taps, from wherever the app is to the home menu; see `goHome`.
+    void home() { goHome(app()); }
 
     void frames(int count) { app().frames(count); }
     void wait(float seconds) { app().wait(seconds); }

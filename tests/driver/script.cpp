@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "tests/driver/monkey.h"
+#include "tests/driver/way_home.h"
 
 namespace driver {
 namespace {
@@ -77,6 +78,7 @@ private:
         if (command == "release") return driver_.release();
         if (command == "pinch") return pinch(numbers(argument, 4));
         if (command == "type") return driver_.type(required(argument));
+        if (command == "home") return goHome(driver_);
         if (command == "see") return see(reply);
         if (command == "shot") return driver_.shot(required(argument));
         if (command == "monkey") return reply.update({{"scenes", monkey_.play(count(argument))}});

@@ -176,7 +176,8 @@ Template mascotIconTemplate(Builder extend) {
             kit::addShadow(icon);
             kit::addPicture(icon);
             kit::addButton(icon).disabledTint = Color::white();
-            kit::label(icon, "Name", at::topCentre(kIconSize + 3, {162, 32}), "", kit::kBody.sized(22));
+            kit::label(icon, "Name", at::topCentre(kIconSize + 3, {162, 32}), "", kit::kBody.sized(22)).raycastTarget =
+                true;
             kit::chip(icon, "Image", at::centre({112, 40}), "購入済み", kit::kInk).object().parent()->setActive(false);
             icon.add<MascotPick_IconButtonController>();
             extend(icon);

@@ -1,0 +1,67 @@
+#include "tests/driver/way_home.h"
+
+#include <fmt/format.h>
+
+#include <initializer_list>
+
+namespace driver {
+namespace {
+
+constexpr int kMostTurns = 600;
+constexpr float kPause = 0.4f;
+
+/// Taps the first of `targets` that can be reached.
+bool tapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
+    for (const std::string_view target : targets) {
+        if (!sight::reachable(target)) continue;
+        driver.tap(target);
+        return true;
+    }
+    return false;
+}
+
+/// Taps a control by its whole caption.
+bool tapCaption(Driver& driver, std::initializer_list<std::string_view> captions) {
+    const auto controls = sight::controls();
+    for (const std::string_view caption : captions) {
+        if (std::ranges::count(controls, caption, &sight::Control::text) > 0) return tapAny(driver, {caption});
+    }
+    return false;
+}
+
+void fillInForm(Driver& driver) {
+    if (sight::reachable("@UserName/TextArea/Placeholder")) {
+        driver.tap("@UserName");
+        return driver.type("こはる");
+    }
+    tapAny(driver,
+           {"@Item 3", "お気に入りの月を選択", "地域を選択", "@ButtonMan/Empty", "@ButtonMascotte/Empty", "@Register"});
+}
+
+void takeTurn(Driver& driver) {
+    const std::string scene = driver.scene();
+    const bool registering = scene == "FirstLogin" || scene == "StartTalentPick" || scene == "StartMascotPick";
+    if (tapCaption(driver, {"OK", "同意する", registering ? "はい" : "いいえ"})) return;
+    if (tapAny(driver, {"@Close"})) return;
+
+    if (scene == "Title") {
+        tapAny(driver, {"@Panel/Back", "@TapArea"});
+    } else if (scene == "FirstLogin") {
+        fillInForm(driver);
+    } else if (!registering || !tapAny(driver, {"@TalentIcon(Clone)", "@MascotIcon(Clone)", "@MascotButtons/Duved"})) {
+        tapCaption(driver, {"ホーム"}) || tapAny(driver, {"@HeaderMenuButton", "@HeaderBackButton"});
+    }
+}
+
+}  // namespace
+
+void goHome(Driver& driver) {
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        if (driver.scene() == "TopMenu" && sight::reachable("@Icons/option")) return;
+        takeTurn(driver);
+        driver.wait(kPause);
+    }
+    throw Error(fmt::format("no way home from {}, which shows [{}]", driver.scene(), fmt::join(sight::texts(), " | ")));
+}
+
+}  // namespace driver
