@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+/// A label that shows the user's coins or diamonds when it starts and whenever it is told to.
+class HaveCoinDia : public Component {
+public:
+    enum class HaveKind { COIN, DIA };
+
+    HaveKind haveKind = HaveKind::COIN;
+    /// The text on its own object, unless another is set.
+    Ref<Text> num;
+
+    void UpdateCoinDia();
+
+private:
+    void start() override { UpdateCoinDia(); }
+    void onDestroy() override;
+};
+
+}  // namespace app
