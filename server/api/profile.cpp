@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "server/core/belongings.h"
 #include "server/core/features.h"
+#include "server/core/officials.h"
 #include "server/core/users.h"
 
 namespace server::profile {
@@ -31,6 +32,8 @@ void checkAndSave(Call& call, const Profile& profile) {
     // The app takes the placeholder for the sign of a user who has yet to register.
     require(isPlainText(profile.userName, common::kLongestUserName) && profile.userName != Profile().userName,
             Error::Invalid, "このユーザー名は使えません。");
+    require(profile.userName.find(officials::kMark) == std::string::npos, Error::Invalid,
+            "ユーザー名に【公式】は使えません。");
     require(isPlainText(profile.greeting, common::kLongestGreeting, "\n"), Error::Invalid,
             "このひとことは使えません。");
     require(common::talentByCode(profile.charaId), Error::Invalid, "推しメンが正しくありません。");

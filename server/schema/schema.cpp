@@ -72,10 +72,46 @@ constexpr Sql kUsers = R"(
     );
 )";
 
+// A friendship is two rows, one for each side. A gift waits until it is taken or its deadline passes.
+constexpr Sql kSocial = R"(
+    CREATE TABLE friendships (
+        user_id INTEGER NOT NULL REFERENCES users,
+        friend_id INTEGER NOT NULL REFERENCES users,
+        PRIMARY KEY (user_id, friend_id),
+        CHECK (user_id <> friend_id)
+    );
+    CREATE TABLE friend_requests (
+        receiver INTEGER NOT NULL REFERENCES users,
+        sender INTEGER NOT NULL REFERENCES users,
+        sent_at INTEGER NOT NULL,
+        PRIMARY KEY (receiver, sender)
+    );
+    CREATE TABLE gifts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER NOT NULL REFERENCES users,
+        sender INTEGER REFERENCES users,
+        kind INTEGER NOT NULL,
+        count INTEGER NOT NULL CHECK (count > 0),
+        item_id INTEGER NOT NULL,
+        comment TEXT NOT NULL,
+        sent_at INTEGER NOT NULL,
+        deadline INTEGER NOT NULL,
+        taken_at INTEGER
+    );
+    CREATE INDEX gifts_by_user ON gifts (user_id, taken_at);
+    CREATE TABLE footprints (
+        host INTEGER NOT NULL REFERENCES users,
+        visitor INTEGER NOT NULL REFERENCES users,
+        left_at INTEGER NOT NULL,
+        PRIMARY KEY (host, visitor)
+    );
+    CREATE INDEX footprints_by_visitor ON footprints (visitor);
+)";
+
 }  // namespace
 
 void migrate(Db& db, const std::vector<Migration>& ofFeatures) {
-    std::vector<Migration> steps = {{"cloud-1", kCloud}, {"users-1", kUsers}};
+    std::vector<Migration> steps = {{"cloud-1", kCloud}, {"users-1", kUsers}, {"social-1", kSocial}};
     steps.insert(steps.end(), ofFeatures.begin(), ofFeatures.end());
 
     db.script("CREATE TABLE IF NOT EXISTS migrations (name TEXT PRIMARY KEY)");
