@@ -37,7 +37,13 @@ vec3 shifted(vec3 c) {
     float scale = 1.0 / max(range, 1e-5);
     float hue = high == c.r ? (c.g - c.b) * scale : high == c.g ? 2.0 + (c.b - c.r) * scale : 4.0 + (c.r - c.g) * scale;
     vec3 k = mod(hue - hueShift.x + vec3(5.0, 3.0, 1.0), 6.0);
-    return high - min(range * hueShift.y, high) * clamp(min(k, 4.0 - k), 0.0, 1.0);
+    // Added saturation stops short of a pure colour, which would glare.
+    float saturated = min(range * hueShift.y, max(range, 0.72 * high));
+    vec3 turned = high - saturated * clamp(min(k, 4.0 - k), 0.0, 1.0);
+    // What comes out brighter is dimmed, so that white text still shows on it; but not warm colours, which turn to mud.
+    const vec3 luma = vec3(0.30, 0.59, 0.11);
+    float asBefore = min(1.0, dot(c, luma) / max(dot(turned, luma), 1e-5));
+    return turned * mix(1.0, asBefore, turned.r > turned.b ? 0.0 : 0.85);
 }
 
 void main() {

@@ -63,17 +63,22 @@ struct TextLayer {
 
 }  // namespace
 
+// The same steps as `shifted` in the batcher's shader, where they are explained.
 Color HueShift::applyTo(Color c) const {
     const float high = std::max({c.r, c.g, c.b});
     const float range = high - std::min({c.r, c.g, c.b});
     if (range <= 0 || *this == HueShift{}) return c;
-
     const float sixths = high == c.r   ? (c.g - c.b) / range
                          : high == c.g ? 2 + (c.b - c.r) / range
                                        : 4 + (c.r - c.g) / range;
     const Vec3 k = glm::mod(sixths - hue / 60 + Vec3(5, 3, 1), 6.f);
-    const Vec3 rgb = high - std::min(range * saturation, high) * glm::clamp(glm::min(k, 4.f - k), 0.f, 1.f);
-    return {rgb.r, rgb.g, rgb.b, c.a};
+    const float saturated = std::min(range * saturation, std::max(range, 0.72f * high));
+    Vec3 turned = high - saturated * glm::clamp(glm::min(k, 4.f - k), 0.f, 1.f);
+
+    const Vec3 luma(0.30f, 0.59f, 0.11f);
+    const float asBefore = std::min(1.f, glm::dot(Vec3(c.r, c.g, c.b), luma) / glm::dot(turned, luma));
+    turned *= glm::mix(1.f, asBefore, turned.r > turned.b ? 0.f : 0.85f);
+    return {turned.r, turned.g, turned.b, c.a};
 }
 
 struct Painter::State {

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied.
+/// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied. A colour
+/// that comes out much brighter is dimmed, so that white text shows on it as it did before.
 struct HueShift {
     float hue = 0;
     float saturation = 1;

@@ -23,8 +23,15 @@ public:
     }
 
     void paint(Painter& painter, const Rect& rect, Color tint) override {
-        if (sprite == shape_) borderScale = fittingRadius(rect, radius_) / kDiscRadius;
+        if (sprite != shape_) return Image::paint(painter, rect, tint);
+        const float radius = fittingRadius(rect, radius_);
+        borderScale = radius / kDiscRadius;
+        // The disc's edge blurs when it is enlarged much, so a large corner is cut from a plain rectangle instead.
+        const bool large = radius > 2 * kDiscRadius;
+        cornerRadius = large ? radius : 0;
+        if (large) sprite = {};
         Image::paint(painter, rect, tint);
+        sprite = shape_;
     }
 
 private:

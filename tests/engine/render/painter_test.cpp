@@ -27,7 +27,7 @@ TEST(Painter, ShiftsTheHueDownwardWhereverTheColourComesFrom) {
     const Sprite accent = Texture::fromPicture({2, 2, {0, 170, 255, 255}});
     const Sprite white = Texture::fromPicture({2, 2, kWhite});
     const std::pair<HueShift, int> cases[] = {
-        {{200, 1}, 0xff0000}, {{80, 1}, 0x00ff00}, {{260, 1}, 0xff00ff}, {{200, 0.5f}, 0xff8080}};
+        {{200, 1}, 0xff0000}, {{80, 1}, 0x00df00}, {{260, 1}, 0xff00ff}, {{200, 0.5f}, 0xff8080}};
     for (const auto& [shift, expected] : cases) {
         const Picture picture = painted([&](Painter& painter) {
             painter.setHueShift(shift);
