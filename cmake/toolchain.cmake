@@ -21,7 +21,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without page-aligned segments, mold 1.10 now and then starts the read-only range in a page that is not mapped,
+    # and the program does not load.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
 
 # Relative paths let several checkouts share one cache; the sloppiness lets it cope with precompiled headers.
