@@ -4,6 +4,7 @@
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/boot/direct_start.h"
 #include "app/frame/scene/scene_controller.h"
+#include "app/frame/sound/sound_manager.h"
 #include "engine/ui/text.h"
 
 namespace app {
@@ -50,7 +51,9 @@ void Controller::open(std::string_view sceneName) { SceneController::Instance().
 
 void Controller::ReturnTo(std::string_view sceneName) {
     const ScreenRow* screen = findScreen(sceneName);
-    open(screen && screen->returnable ? screen->scene : kTitle);
+    if (screen && screen->returnable && screen->scene != kTitle) return open(screen->scene);
+    SoundManager::Instance().silenceMusic();
+    open(kTitle);
 }
 
 void Controller::AllForMenu(VelmorBehaviour& menu) {

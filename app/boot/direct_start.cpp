@@ -7,14 +7,17 @@
 
 namespace app {
 
-void DirectStart::start() { APIConnectManager::Instance().Login({this, &DirectStart::onSignedIn}); }
+void DirectStart::start() {
+    APIConnectManager::connectiong = true;
+    APIConnectManager::Instance().Login({this, &DirectStart::onSignedIn});
+}
 
 void DirectStart::onSignedIn() {
     if (StatusKeeper::UserName != StatusKeeper::kUnknownName) return fetchList();
     StatusKeeper::UserName = "ゲスト";
     StatusKeeper::CharaId = "0101";
     StatusKeeper::MascotId = "2";
-    api::post("profileset", ProfileSetJson{}, {this, &DirectStart::fetchList});
+    api::post("profileset", ProfileSetJson{}, {this, &DirectStart::fetchList}, {this, &DirectStart::fetchList});
 }
 
 void DirectStart::fetchList() {
@@ -44,7 +47,6 @@ void DirectStart::fetchNext() {
 }
 
 void DirectStart::finish() {
-    APIConnectManager::connectiong = true;
     destroy();
     done();
 }

@@ -3,6 +3,7 @@
 #include "server/core/features.h"
 #include "server/core/sessions.h"
 #include "server/core/stamina.h"
+#include "server/core/users.h"
 
 namespace server::account {
 namespace {
@@ -31,12 +32,19 @@ void login(Call& call, const Login& body) {
     sessions::begin(call);
 }
 
+/// The title tells a new user from a known one by the profile, which the app lacks if the reply to its registration
+/// was lost.
+auto staminaRecovery(Call& call) {
+    if (users::isRegistered(call, call.user)) users::tellProfile(call);
+    return stamina::current(call, call.user);
+}
+
 }  // namespace
 
 void install(Features& features) {
     features.request("login", login);
     features.request("tokenchange", [](Call& call, const TokenChange& body) { setPushToken(call, body.token); });
-    features.request("staminaRecovery", [](Call& call) { return stamina::current(call, call.user); });
+    features.request("staminaRecovery", staminaRecovery);
 }
 
 }  // namespace server::account

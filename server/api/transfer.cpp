@@ -76,6 +76,7 @@ void takeOver(Call& call, const Request& body, const std::string& uid) {
     useUpCode(call, account, body.changeCode);
     sessions::handOver(call, account, uid);
     call.user = account;
+    for (const auto& hook : call.features.onLogin) hook(call);
     sessions::begin(call);
 }
 

@@ -52,7 +52,7 @@ public:
 
     /// At every start, after the migrations.
     std::vector<std::function<void(Context&)>> onStart;
-    /// At every "login", also of a user who has not registered.
+    /// At every "login", also of a user who has not registered, and when an account arrives on a new device.
     std::vector<Hook> onLogin;
     /// Once for each user, when the first profile has been stored and its mascot granted: for starter goods.
     std::vector<Hook> onRegistration;

@@ -183,27 +183,25 @@ void APIConnectManager::ReturnTopMenu() {
     Object& mover = Object::create("ErrorMoveSystem");
     mover.add<TransitonController>().MoveToTitle();
     mover.destroy();
-
-    auto& sound = SoundManager::Instance();
-    sound.bgmStop();
-    sound.nowBgm = SoundManager::NOTING;
+    SoundManager::Instance().silenceMusic();
 }
 
 void APIConnectManager::GetToken(Callback<> done, Callback<> failed) {
     auto& cloud = FireBaseManager::Instance();
     if (!done) done = {&cloud, [&cloud] { cloud.DispatchEvent(FireBaseEvent::GET_TOKEN); }};
 
-    const Callback<> gotToken{this, [this, done] {
-                                  DispatchEvent(FireBaseEvent::GET_TOKEN);
-                                  done();
-                              }};
+    const Callback<> FireBaseGetTokenOnly{this, [this, done] {
+                                              DispatchEvent(FireBaseEvent::GET_TOKEN);
+                                              done();
+                                          }};
     const FireBaseManager::Failed giveUp{this, [this, failed] {
                                              communicationAlert();
                                              failed();
                                          }};
-    const Callback<> askAgain{&cloud, [=, &cloud] { cloud.GetToken(gotToken, giveUp); }};
-    const FireBaseManager::Failed signInAgain{&cloud, [=, &cloud] { cloud.Login(askAgain, giveUp); }};
-    cloud.GetToken(gotToken, signInAgain);
+    const Callback<> FireBaseLoginToken{&cloud, [=, &cloud] { cloud.GetToken(FireBaseGetTokenOnly, giveUp); }};
+    const FireBaseManager::Failed FireBaseGetTokenOnlyFailed{&cloud,
+                                                             [=, &cloud] { cloud.Login(FireBaseLoginToken, giveUp); }};
+    cloud.GetToken(FireBaseGetTokenOnly, FireBaseGetTokenOnlyFailed);
 }
 
 void APIConnectManager::RetryApi() { signInAgain_ = busy(); }

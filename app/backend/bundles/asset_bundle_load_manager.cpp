@@ -52,27 +52,29 @@ void AssetBundleLoadManager::Loading(std::string_view path, BundleCallback event
     openInFolder(folders::cache(), std::string(path), {this, onOpened});
 }
 
-void AssetBundleLoadManager::FirebaseLoadingUiColor(Callback<> eventCallback2) {
-    downloadInterfaceBundle(std::move(eventCallback2), kDownloadAttempts);
+void AssetBundleLoadManager::FirebaseLoadingUiColor(Callback<> eventCallback2, Callback<> failed) {
+    downloadInterfaceBundle(eventCallback2, failed ? failed : eventCallback2, failed ? 1 : kDownloadAttempts);
 }
 
-void AssetBundleLoadManager::downloadInterfaceBundle(Callback<> done, int attemptsLeft) {
+void AssetBundleLoadManager::downloadInterfaceBundle(Callback<> done, Callback<> giveUp, int attemptsLeft) {
     APIConnectManager::Instance().LoadingAnimeStart();
     const auto goOn = [done] {
         APIConnectManager::Instance().LoadingAnimeEnd();
         done();
     };
     const auto onFailure = [=, this](CloudFailure failure) {
-        failure == CloudFailure::Absent ? goOn() : LoadingFailed(done, attemptsLeft - 1);
+        failure == CloudFailure::Absent ? goOn() : LoadingFailed(done, giveUp, attemptsLeft - 1);
     };
     FireBaseManager::Instance().cacheBundleAs("uitalent_" + StatusKeeper::CharaId, bundleCache::kInterfaceBundle,
                                               {this, goOn}, {this, onFailure});
 }
 
-void AssetBundleLoadManager::LoadingFailed(Callback<> done, int attemptsLeft) {
+void AssetBundleLoadManager::LoadingFailed(Callback<> done, Callback<> giveUp, int attemptsLeft) {
     logs::warn("FireBaseのAssetBundleのローディングに失敗しました");
     APIConnectManager::Instance().LoadingAnimeEnd();
-    const auto next = [=, this] { attemptsLeft > 0 && done ? downloadInterfaceBundle(done, attemptsLeft) : done(); };
+    const auto next = [=, this] {
+        attemptsLeft > 0 && done ? downloadInterfaceBundle(done, giveUp, attemptsLeft) : giveUp();
+    };
     auto& dialogs = PopUpManager::Instance();
     dialogs.PopUpAlert(kCommunicationText, kCommunicationTitle);
     dialogs.whenDismissed({this, next});

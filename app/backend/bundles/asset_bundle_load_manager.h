@@ -20,13 +20,14 @@ public:
 
     /// Downloads the favourite talent's interface bundle into the cache as "uitalent", behind the loading guard.
     ///
-    /// A failure shows an alert, whose OK tries again. `eventCallback2` is called in the end whatever happens: also
-    /// when the storage has no such bundle and after the third failure, so that the screen goes on with what there is.
-    void FirebaseLoadingUiColor(Callback<> eventCallback2);
+    /// A failure shows an alert, after which `failed` is called. Without `failed` the alert's OK tries again, and after
+    /// the third failure `eventCallback2` is called all the same, so that the screen goes on with its default pictures.
+    /// A bundle that the storage does not have is no failure.
+    void FirebaseLoadingUiColor(Callback<> eventCallback2, Callback<> failed = {});
 
 private:
-    void downloadInterfaceBundle(Callback<> done, int attemptsLeft);
-    void LoadingFailed(Callback<> done, int attemptsLeft);
+    void downloadInterfaceBundle(Callback<> done, Callback<> giveUp, int attemptsLeft);
+    void LoadingFailed(Callback<> done, Callback<> giveUp, int attemptsLeft);
 };
 
 /// Loads the bundles that ship with the app.

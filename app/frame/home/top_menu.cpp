@@ -133,6 +133,7 @@ void TopMenu::LoginBonus() {
     PopUpManager::Instance().PopUpClose();
     PopUpManager::Instance().PopUpLoginPresent();
     StatusKeeper::loginbonus.clear();
+    bonusShown_ = true;
 }
 
 void TopMenu::Push_entry() {
@@ -147,6 +148,8 @@ void TopMenu::Push_entry() {
 
 void TopMenu::getJson(const std::string& reply) {
     logs::debug("The home menu's reply has arrived");
+    // A sign-in on the way has announced the same bonus again.
+    if (bonusShown_) StatusKeeper::loginbonus.clear();
     iconOrderList = json::read<TopMenuList>(reply);
     for (int index = 0; index < kFeatureCount; ++index) CreateIcon(index, iconNumList[index]);
     GiftCountIconSet();

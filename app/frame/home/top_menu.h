@@ -83,6 +83,8 @@ private:
     void onTalent(const Sprite& picture);
     void loadNextIcon();
     void onIcon(const Sprite& picture);
+
+    bool bonusShown_ = false;
 };
 
 /// Makes its object grow until it covers the screen.

@@ -21,6 +21,12 @@ public:
     /// Plays `clip` as `music`, unless that is playing already: screens that share a tune do not restart it.
     void bgmKeep(PlayingNowBGM music, Clip clip);
 
+    /// Stops the music so that the next screen with any begins its own afresh.
+    void silenceMusic() {
+        bgmStop();
+        nowBgm = NOTING;
+    }
+
     void sePlay(Clip clip) { seSource.play(std::move(clip)); }
     void seStop() { seSource.stop(); }
     void se2Play(Clip clip) { seSource2.play(std::move(clip)); }

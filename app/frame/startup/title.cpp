@@ -1,5 +1,7 @@
 #include "app/frame/startup/title.h"
 
+#include <utility>
+
 #include "app/backend/api/api.h"
 #include "app/backend/api/api_connect_manager.h"
 #include "app/backend/api/records.h"
@@ -102,7 +104,9 @@ void Title::sendTransfer() {
                                       .kind = "setModel",
                                       .changeCode = mc_code->text(),
                                       .oldId = user_id->text()};
-    api::post("modelChangeCode", request, {this, &Title::setModelChange});
+    // The bonus that waits for the home menu belongs to the account that is being given up.
+    const auto restore = [bonus = std::exchange(StatusKeeper::loginbonus, {})] { StatusKeeper::loginbonus = bonus; };
+    api::post("modelChangeCode", request, {this, &Title::setModelChange}, {this, restore});
 }
 
 void Title::setModelChange(const std::string& reply) {

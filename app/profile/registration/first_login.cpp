@@ -137,7 +137,8 @@ void FirstLogin::Yes() {
     StatusKeeper::BirthdayMonth = birthdayMonth;
     StatusKeeper::Area = _area->text;
     StatusKeeper::MascotId = TalentDataConveter::TalentNameToMascotDataConvert(pickedMascot_, "");
-    AssetBundleLoadManager::Instance().FirebaseLoadingUiColor({this, &FirstLogin::LoadAssetUi});
+    AssetBundleLoadManager::Instance().FirebaseLoadingUiColor({this, &FirstLogin::LoadAssetUi},
+                                                              {this, &FirstLogin::undoRegistration});
 }
 
 void FirstLogin::LoadAssetUi() { after(0.5f, {this, &FirstLogin::TestStaminaRec}); }

@@ -124,6 +124,20 @@ TEST_F(Startup, ASecondAttemptToRegisterSendsTheSameMascot) {
     EXPECT_EQ(StatusKeeper::MascotId, "28");
 }
 
+TEST_F(Startup, ARegistrationWhoseReplyIsLostIsNotAskedForAgain) {
+    fillInForm();
+    http::setInterceptor([](const http::Request& request, http::Transport network) {
+        const http::Response response = network(request);
+        return request.url.ends_with("/profileset") ? http::Response::failed() : response;
+    });
+    tap("登録する");
+    tap("はい");
+    untilText("通信環境を");
+    tap("OK");
+    passTitle();
+    untilScene("Loading");
+}
+
 TEST_F(Startup, ASecondStartDownloadsNothing) {
     ASSERT_TRUE(drive("home"));
     watchNetwork();
@@ -205,9 +219,14 @@ TEST_F(Startup, AnAccountMovesToASecondDevice) {
         tap @TapArea
         tap 同意する
         until text {}
-        home)",
+        tap OK
+        until scene TopMenu
+        tap OK
+        frames 60
+        see)",
                                                           code, client._userId, kDownloadNotice));
-    EXPECT_TRUE(second);
+    ASSERT_TRUE(second);
+    EXPECT_THAT(second.lines.back(), testing::Not(HasSubstr("ログインボーナス"))) << "the account has had today's";
     EXPECT_THAT(second.log, testing::Not(HasSubstr(code)));
 }
 
