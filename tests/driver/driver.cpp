@@ -48,7 +48,7 @@ Driver::~Driver() {
 
 void Driver::step() {
     ++stepsTaken;
-    engine::world::step();
+    wrapper_ ? wrapper_(engine::world::step) : engine::world::step();
     if (std::string current = scene(); !current.empty()) visited_.insert(std::move(current));
 }
 

@@ -69,6 +69,7 @@ public:
     void press(Point point);
     void move(Point point);
     void release();
+    bool pointerIsDown() const { return pressed_.has_value(); }
     void hold(Point point, float seconds);
     /// Lets go while still moving, as a flick does, unless it is to `rest` first.
     void drag(Point from, Point to, int steps = 12, bool rest = true);
@@ -98,12 +99,18 @@ public:
     /// The server inside the app, through which a test can arrange and check what is stored.
     server::Server& server() const;
 
+    /// Makes every step from now on go through `wrapper`, which must call what it is given: to time the steps, or to
+    /// break off whatever is being played by throwing. An empty one ends that.
+    using StepWrapper = std::function<void(void (*step)())>;
+    void wrapSteps(StepWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
 private:
     void step();
     void send(platform::InputEvent event);
 
     /// Made once the clock and the jobs are ours.
     std::optional<app::Application> app_;
+    StepWrapper wrapper_;
     std::optional<Point> pressed_;
     std::set<std::string> visited_;
     std::vector<std::string> opened_;
