@@ -89,6 +89,7 @@ struct Weather : Home {
             response.status = status;
             response.body = body;
         });
+        service.set_keep_alive_max_count(1);
         const int port = service.bind_to_any_port("127.0.0.1");
         thread = std::jthread([this] { service.listen_after_bind(); });
         options.launch.config = folder() / "settings.toml";
