@@ -18,6 +18,9 @@ std::vector<std::string> lines(std::string_view text);
 /// Without the white space, ideographic spaces included, at both ends.
 std::string trim(std::string_view text);
 
+/// With A to Z in lower case, and all else as it is.
+std::string lowerAscii(std::string_view text);
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Decimal numbers with an optional sign and white space around them. Empty for anything else or out of range.

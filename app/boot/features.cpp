@@ -1,6 +1,7 @@
 #include "app/boot/boot_scene.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
+#include "app/story/story.h"
 
 namespace app {
 
@@ -8,6 +9,7 @@ namespace app {
 void registerFeatures() {
     registerFrame();
     registerRegistration();
+    registerStories();
 }
 
 }  // namespace app

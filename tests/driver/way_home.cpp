@@ -41,11 +41,13 @@ void fillInForm(Driver& driver) {
 void takeTurn(Driver& driver) {
     const std::string scene = driver.scene();
     const bool registering = scene == "FirstLogin" || scene == "StartTalentPick" || scene == "StartMascotPick";
-    if (tapCaption(driver, {"OK", "同意する", registering ? "はい" : "いいえ"})) return;
+    if (tapCaption(driver, {"OK", "同意する", registering || scene == "Adv" ? "はい" : "いいえ"})) return;
     if (tapAny(driver, {"@Close"})) return;
 
     if (scene == "Title") {
         tapAny(driver, {"@Panel/Back", "@TapArea"});
+    } else if (scene == "Adv") {
+        tapAny(driver, {"@ButtonSkip", "@MenuButton"});
     } else if (scene == "FirstLogin") {
         fillInForm(driver);
     } else if (!registering || !tapAny(driver, {"@TalentIcon(Clone)", "@MascotIcon(Clone)", "@MascotButtons/Duved"})) {

@@ -41,7 +41,8 @@ void InitStoryTeller::dressScene() {
 
 void InitStoryTeller::addBubble(const CsvLoder::structSerifData& row) {
     const bool right = row._popUpPosition == "Right";
-    const Template& kind = row.isPicture() ? (right ? _rightimage : _leftimage) : (right ? _rightfukidasi : _leftfukidasi);
+    const Template& kind =
+        row.isPicture() ? (right ? _rightimage : _leftimage) : (right ? _rightfukidasi : _leftfukidasi);
     Object& made = kind.instantiate(&_textcon->child("ChatBoard"));
     made.tag = row.isPicture() ? kPictureBubbleTag : kTextBubbleTag;
     made.get<fukidasi02>()._waittime = row._waitTime;

@@ -75,7 +75,8 @@ Routine StillPhaseController::present() {
     still->setActive(true);
     // A touch on the header may be the user leaving, and the message would follow them.
     while (!input::pointerDown() || events::hitTest(input::pointerPosition()) != &object()) co_await nextFrame();
-    PopUpManager::Instance().PopUpAlert("スチル001を取得しました", "確認", {this, &StillPhaseController::OnClickButton});
+    PopUpManager::Instance().PopUpAlert("スチル001を取得しました", "確認",
+                                        {this, &StillPhaseController::OnClickButton});
 }
 
 void StillPhaseController::OnClickButton() { Object::find("SS/Canvas")->child("BackButton").setActive(true); }
