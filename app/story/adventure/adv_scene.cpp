@@ -20,7 +20,7 @@ Object& addSlot(Object& stage, std::string name, float x) {
 
 /// A unit of the stage is a hundred pixels, of the pictures and of the screen.
 void buildStage(Adv& adv) {
-    constexpr float kSideSlot = 2.1f;
+    constexpr float kSideSlot = 2.25f;
     Object& stage = adv.object().scene().create("Stage");
     Object& eye = stage.addChild("Main Camera");
     eye.setLocalPosition({0, 0, -10});

@@ -102,10 +102,10 @@ private:
 };
 
 void buildMark(Object& root, const Mark& mark) {
-    // Beside the hair, and still on the screen for a character on the left.
-    constexpr float kBesideHead = -1.02f;
+    // Out to the edge of the hair, but not so far that it leaves the screen for a character on the left.
+    constexpr float kOutward = -0.45f, kFarthest = -0.9f;
     Object& part = root.addChild("Mark");
-    part.add<AnimationScript>().X = kBesideHead - mark.x;
+    part.add<AnimationScript>().X = std::max(kOutward, kFarthest - mark.x);
 
     Object& picture = part.addChild("Picture");
     picture.localScale = Vec3(0);

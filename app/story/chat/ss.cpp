@@ -86,7 +86,7 @@ void StillPhaseController::OnBuckButton() { Object::find("SS")->get<SS>().BackHo
 void buildSS(Object& root) {
     auto& ss = root.add<SS>();
     Object& back = kit::canvas(root, "BackCanvas", kit::kOrderBackdrop);
-    kit::backdrop(back, "Story/wallpaper", "BackGround").object().add<UIHue>();
+    kit::backdrop(back, "Story/wallpaper", "BackGround").object().add<UIHue>().saturation = 0.6f;
 
     Object& canvas = kit::canvas(root, "Canvas");
     Object& textCon = buildChatBoard(canvas);

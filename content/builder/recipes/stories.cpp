@@ -27,7 +27,7 @@ struct Height {
 };
 
 /// By height pattern.
-constexpr Height kHeights[] = {{728, 0.86}, {628, 0.9}, {566, 0.93}};
+constexpr Height kHeights[] = {{722, 0.76}, {616, 0.77}, {556, 0.82}};
 
 size_t patternOf(const std::string& code) {
     constexpr std::string_view kChildrensUnit = "12";
