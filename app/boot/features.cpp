@@ -2,6 +2,7 @@
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
 #include "app/story/story.h"
+#include "app/puzzle/puzzle.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void registerFeatures() {
     registerFrame();
     registerRegistration();
     registerStories();
+    registerPuzzle();
 }
 
 }  // namespace app

@@ -3,7 +3,6 @@
 namespace server::stamina {
 namespace {
 
-constexpr int kSecondsPerCredit = 600;
 constexpr int kMostAtOnce = 9999;
 
 struct Stored {
@@ -16,10 +15,9 @@ Stored regenerated(Context& context, UserId user) {
     auto stored =
         found(context.db.one<Stored>("SELECT stamina AS credits, stamina_time AS since FROM users WHERE id = ?", user));
     std::int64_t now = context.unixNow();
-    while (now - stored.since > kSecondsPerCredit && stored.credits < kMax) {
-        stored.since += kSecondsPerCredit;
-        ++stored.credits;
-    }
+    const int regained = common::credits::regained(stored.credits, now - stored.since);
+    stored.credits += regained;
+    stored.since += regained * common::credits::kSecondsEach;
     // Time spent full earns nothing, and a clock that was put back must not make the user wait for it.
     if (stored.credits >= kMax || stored.since > now) stored.since = now;
     return stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/credits.h"
 #include "server/core/call.h"
 
 namespace server {
@@ -15,7 +16,7 @@ struct Stamina {
 /// Each function gives the state afterwards. Send the count and its time together, or the app counts twice.
 namespace stamina {
 
-inline constexpr int kMax = 5;
+inline constexpr int kMax = common::credits::kMax;
 
 Stamina current(Context& context, UserId user);
 
