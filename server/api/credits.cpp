@@ -44,8 +44,8 @@ void sendToFriends(Call& call) {
 }  // namespace
 
 void install(Features& features) {
-    features.migration("credits-1",
-                       "CREATE TABLE credit_sendings (user_id INTEGER PRIMARY KEY REFERENCES users, day TEXT NOT NULL)");
+    features.migration(
+        "credits-1", "CREATE TABLE credit_sendings (user_id INTEGER PRIMARY KEY REFERENCES users, day TEXT NOT NULL)");
     features.request("useStaminaItem", recover);
     features.request("presentcredit", sendToFriends);
     features.onReply.push_back([](Call& call) { call.tell("creditPossible", sentToday(call) ? 0 : 1); });

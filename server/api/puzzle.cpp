@@ -134,7 +134,8 @@ platform::json::Value useStamina(Call& call, const Start& body) {
 
 void buyContinue(Call& call) {
     const auto game = openGame(call);
-    require(game && game->difficulty != kEventDifficulty, Error::NotAllowed, "コンティニューできるゲームがありません。");
+    require(game && game->difficulty != kEventDifficulty, Error::NotAllowed,
+            "コンティニューできるゲームがありません。");
     wallet::spend(call, call.user, Currency::Coin, kContinueCoins);
 }
 
@@ -154,7 +155,8 @@ struct BestScores {
 };
 
 int bestScore(Call& call, int difficulty) {
-    return call.db.one<int>("SELECT score FROM puzzle_bests WHERE user_id = ? AND difficulty = ?", call.user, difficulty)
+    return call.db
+        .one<int>("SELECT score FROM puzzle_bests WHERE user_id = ? AND difficulty = ?", call.user, difficulty)
         .value_or(0);
 }
 
@@ -166,7 +168,8 @@ bool setScore(Call& call, const ScorePost& body) {
     const int score = inRange(body.score, 0, kMostScore);
 
     if (const auto game = finishGame(call, difficulty)) {
-        wallet::earn(call, call.user, Currency::Coin, score >= game->goal ? kTerms[difficulty - 1].reward : kConsolation);
+        wallet::earn(call, call.user, Currency::Coin,
+                     score >= game->goal ? kTerms[difficulty - 1].reward : kConsolation);
     }
     if (score <= bestScore(call, difficulty)) return false;
     call.db.run("INSERT OR REPLACE INTO puzzle_bests (user_id, difficulty, score) VALUES (?, ?, ?)", call.user,

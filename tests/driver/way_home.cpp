@@ -48,6 +48,8 @@ void takeTurn(Driver& driver) {
         tapAny(driver, {"@Panel/Back", "@TapArea"});
     } else if (scene == "Adv") {
         tapAny(driver, {"@ButtonSkip", "@MenuButton"});
+    } else if (scene == "Game") {
+        tapAny(driver, {"@GiveUp", "@HeaderBackButton"});
     } else if (scene == "FirstLogin") {
         fillInForm(driver);
     } else if (!registering || !tapAny(driver, {"@TalentIcon(Clone)", "@MascotIcon(Clone)", "@MascotButtons/Duved"})) {

@@ -190,7 +190,8 @@ void ElasePieses::sweep(int maxTileX, int maxTileY, const TileGrid& grid) {
 void ElasePieses::ColorDestroyPiece(int maxTileX, int maxTileY, const TileGrid& pieceObjs) {
     if (!wentEffect) {
         deleteCount = 0;
-        const auto used = std::ranges::find_if(counterList, [](const auto& counter) { return counter->colorSkillFlag; });
+        const auto used =
+            std::ranges::find_if(counterList, [](const auto& counter) { return counter->colorSkillFlag; });
         if (used != counterList.end()) gatherColor(**used, maxTileX, maxTileY, pieceObjs);
         if (deleteList.empty()) {
             BordManager::_m_PlayerCurrent = BordManager::OPERATION;
@@ -249,7 +250,8 @@ void ElasePieses::ElaseEffectAnim(Piece& piece, bool last) {
 void ElasePieses::spawnParticles(const Piece& piece) {
     Object& effect = effectObj.instantiate(&object());
     effect.setPosition({Vec2(piece.object().position()), kParticleDepth});
-    if (!piece.special()) effect.get<ParticleSystem>().colors.assign(1, Color::hex(common::puzzle::kTileColors[piece.kind]));
+    if (!piece.special())
+        effect.get<ParticleSystem>().colors.assign(1, Color::hex(common::puzzle::kTileColors[piece.kind]));
     effectList.emplace_back(effect);
     ++effectCounter;
 }

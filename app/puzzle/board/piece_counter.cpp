@@ -18,7 +18,7 @@ void buildCounter(Object& row, const Place& place, BordManager& board) {
     counter.m_sprite = kit::addPicture(disc);
 
     Image& mask = kit::picture(disc, "Mask", at::fill());
-    mask.color = Color::hex(0xb9c8e2, 0.6f);
+    mask.color = Color::hex(0xc6d3ea, 0.55f);
     mask.fill = Image::Fill::Top;
     Image& ring = kit::picture(disc, "Ring", at::fill(), "Kit/ring");
     ring.fill = Image::Fill::Radial;

@@ -183,7 +183,8 @@ void SearchPieceKind::SlideElaseBomb(Cell at, Piece& centerPiece) {
 
     const Cell ahead = stepOf(centerPiece.slideVector);
     const Cell across = ahead.x == 0 ? kRight : kUp;
-    for (int reach = 1; reach <= 2; ++reach) ElaseLine(at + (ahead - across) * reach, across, 2 * reach + 1, centerPiece);
+    for (int reach = 1; reach <= 2; ++reach)
+        ElaseLine(at + (ahead - across) * reach, across, 2 * reach + 1, centerPiece);
 }
 
 void SearchPieceKind::ElasePutInProcess(int slot, Piece& piece, const Piece& centerPiece) {

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Sprite> numbered(std::string_view name, int count) {
     std::vector<Sprite> list;
-    for (int index = 0; index < count; ++index) list.push_back(resource<Sprite>(fmt::format("Puzzle/{}{}", name, index)));
+    for (int index = 0; index < count; ++index)
+        list.push_back(resource<Sprite>(fmt::format("Puzzle/{}{}", name, index)));
     return list;
 }
 

@@ -192,8 +192,8 @@ QuestProsecc& buildQuest(Object& bord, Object& hud) {
     quest.score = buildScore(hud);
     quest.missionContents = buildMissionDisplay(hud);
     quest.timerObj = quest.timerCS = buildTimer(hud).object();
-    quest.successAnim =
-        GameHome::staticStructs.event() ? successPanel("フィニッシュ！", "消したピース", "個") : successPanel("ミッションクリア！", "SCORE");
+    quest.successAnim = GameHome::staticStructs.event() ? successPanel("フィニッシュ！", "消したピース", "個")
+                                                        : successPanel("ミッションクリア！", "SCORE");
     quest.successScoreAnim = successPanel("タイムアップ！", "SCORE");
     quest.failureAnim = continuePanel();
     quest.notClear = notClearPanel();

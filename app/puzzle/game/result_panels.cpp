@@ -132,7 +132,8 @@ Template continuePanel() {
         addGameDialog(dialog, "コンティニュー？", 560, "NeverGiveUp", fmt::format("あと{}手つづける", kContinueMoves));
         dialog.add<ContinueProcess>();
         kit::label(dialog, "Text", at::top(112, 84, 20),
-                   fmt::format("あと少し！ コインを使うと\n手数を{}回ふやせます。", kContinueMoves), kit::kBody.sized(25));
+                   fmt::format("あと少し！ コインを使うと\n手数を{}回ふやせます。", kContinueMoves),
+                   kit::kBody.sized(25));
         Object& well = kit::panel(dialog, "Price", at::top(206, 138, 50), kit::kAccentSoft, 22);
         kit::picture(well, "Icon", at::topLeft({96, 18}, {60, 60}), "Kit/coin");
         kit::label(well, "Text", at::top(18, 60, 168, 20), fmt::format("{}枚", kContinueCoins), kit::kTitle.left());

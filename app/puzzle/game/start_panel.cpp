@@ -96,7 +96,7 @@ Ttouch& buildStartPanel(Object& hud, bool eventGame) {
     panel.setActive(false);
     auto& touch = panel.add<Ttouch>();
 
-    touch.image = kit::picture(panel, "Image", at::centre({190, 190}, {0, 72}), "Puzzle/stopwatch");
+    touch.image = kit::picture(panel, "Image", at::centre({176, 176}, {0, eventGame ? 74 : 62}), "Puzzle/stopwatch");
     const kit::Type missionType = eventGame ? kit::kHeading : kit::kTitle.sized(72);
     touch.cest = kit::label(panel, "cest", at::centre({560, 116}, {0, -108}), "", missionType);
     touch.plactise = kit::label(panel, "plactise", at::centre({560, 80}), "", kit::kHeading);

@@ -37,7 +37,8 @@ void GameHome::start() {
 void GameHome::update() {
     if (!staticStructs.startFlag) regenerate();
     const int rest = static_cast<int>(restRecoveryTime);
-    text->text = StatusKeeper::Stamina >= StatusKeeper::StaminaMax ? "" : fmt::format("{:02}:{:02}", rest / 60, rest % 60);
+    text->text =
+        StatusKeeper::Stamina >= StatusKeeper::StaminaMax ? "" : fmt::format("{:02}:{:02}", rest / 60, rest % 60);
     if (staticStructs.startFlag && std::exchange(bluckOutFlag, false)) DispatchEvent(VelmorEvent::GAME);
 }
 

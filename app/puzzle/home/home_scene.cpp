@@ -42,7 +42,7 @@ void addCounter(Object& body, const std::string& name, const Place& place, std::
 }
 
 void buildCredits(Object& body, GameHome& home) {
-    kit::picture(body, "Talent", at::topLeft({14, 36}, {262, 262})).object().add<CharacterIconCreate>();
+    kit::picture(body, "Talent", at::topLeft({20, 62}, {262, 262})).object().add<CharacterIconCreate>();
     addCounter(body, "Coin", at::topRight({kMargin + 212, 22}, {226, 64}), "Kit/coin", HaveCoinDia::HaveKind::COIN);
     addCounter(body, "Dia", at::topRight({kMargin, 22}, {196, 64}), "Kit/dia", HaveCoinDia::HaveKind::DIA);
 
@@ -58,7 +58,8 @@ void buildCredits(Object& body, GameHome& home) {
 Text& buildLevel(Object& body, GameHome& home, int index) {
     const LevelCard& look = kLevelCards[index];
     const common::puzzle::Level& level = common::puzzle::kLevels[index];
-    Object& card = kit::card(body, look.name, at::top(kLevelsTop + index * (kLevelHeight + kRowGap), kLevelHeight, kMargin));
+    Object& card =
+        kit::card(body, look.name, at::top(kLevelsTop + index * (kLevelHeight + kRowGap), kLevelHeight, kMargin));
     kit::picture(kit::panel(card, "Plate", at::midLeft(16, {124, 124}), look.shade), "Tile", at::fill(8), look.picture);
     kit::label(card, "Title", at::topLeft({162, 18}, {220, 60}), look.caption, kit::kTitle.left());
     kit::label(card, "Detail", at::topLeft({376, 28}, {180, 44}), fmt::format("{}色・{}手", level.colors, level.moves),
@@ -75,7 +76,8 @@ Text& buildLevel(Object& body, GameHome& home, int index) {
 
 /// Gives the label of the event's name.
 Text& buildSpecialGames(Object& body, GameHome& home) {
-    Object& practice = kit::card(body, "Practice", at::topRight({kMargin, kSpecialGamesTop}, {212, kSpecialGamesHeight}));
+    Object& practice =
+        kit::card(body, "Practice", at::topRight({kMargin, kSpecialGamesTop}, {212, kSpecialGamesHeight}));
     kit::picture(practice, "Tile", at::topCentre(4, {104, 104}), "Puzzle/tile1");
     kit::label(practice, "Title", at::bottom(42, 42), "れんしゅう", kit::kHeading.sized(30));
     kit::label(practice, "Detail", at::bottom(12, 32), "クレジット不要", kit::kSmall.sized(22));
@@ -90,7 +92,8 @@ Text& buildSpecialGames(Object& body, GameHome& home) {
     return kit::label(event, "Name", at::topLeft({26, 126}, {270, 42}), "", kit::kSmall.bold().onPicture().left());
 }
 
-Object& dockButton(Object& dock, std::string name, std::string_view symbolName, std::string caption, Callback<> onClick) {
+Object& dockButton(Object& dock, std::string name, std::string_view symbolName, std::string caption,
+                   Callback<> onClick) {
     Object& button = kit::group(dock, std::move(name), at::inRow(172));
     Object& disc = kit::panel(button, "Disc", at::topCentre(18, {88, 88}), kit::kAccentSoft, kit::kPill);
     kit::icon(disc, "Icon", at::centre({50, 50}), symbolName);
@@ -104,8 +107,8 @@ void buildDock(Object& body, GameHome& home, Callback<> openRanking) {
               kit::kDialogRadius);
     Object& dock = kit::row(body, "Dock", at::bottom(0, kDockHeight, 16), {.spacing = 0, .shareEqually = true});
     dockButton(dock, "Ranking", "emoji_events", "ランキング", std::move(openRanking));
-    home.friendListObj =
-        dockButton(dock, "FriendList", "volunteer_activism", "クレジット送信", {&home, &GameHome::GoingFriendListScene});
+    home.friendListObj = dockButton(dock, "FriendList", "volunteer_activism", "クレジット送信",
+                                    {&home, &GameHome::GoingFriendListScene});
     Object& gift = dockButton(dock, "GiftBox", "card_giftcard", "ギフトBOX", {&home, &GameHome::GoingGiftScene});
     home.markObj = kit::badge(gift.child("Disc"));
     home.updateObj = home.markObj->child("update");
@@ -117,7 +120,9 @@ void buildMenu(Object& root, GameHome& home) {
     home.menu = menu;
     kit::closeButton(menu, {&home, &GameHome::MenuOpen});
     Object& rows = kit::column(menu, "Rows", at::fill(40, kit::kDialogHeadHeight + 36, 40, 0));
-    const auto raise = [&](std::string_view event) { return Callback<>(&home, [&home, event] { home.DispatchEvent(event); }); };
+    const auto raise = [&](std::string_view event) {
+        return Callback<>(&home, [&home, event] { home.DispatchEvent(event); });
+    };
     kit::menuRow(rows, "Friends", "group", "フレンドリスト", raise(VelmorEvent::FRIEND_LIST));
     kit::menuRow(rows, "Gifts", "redeem", "ギフト一覧", raise(VelmorEvent::GIFT));
 }

@@ -39,7 +39,8 @@ void addEntry(Object& dialog, const EventRanking& entry) {
     Object& row = kit::card(dialog.descendant("Content"), "Entry", at::inColumn(92));
     const int64_t rank = numberIn(entry.rank);
     const bool medal = rank >= 1 && rank <= std::ssize(kMedals);
-    Object& disc = kit::panel(row, "Rank", at::midLeft(16, {60, 60}), medal ? kMedals[rank - 1] : kit::kWell, kit::kPill);
+    Object& disc =
+        kit::panel(row, "Rank", at::midLeft(16, {60, 60}), medal ? kMedals[rank - 1] : kit::kWell, kit::kPill);
     kit::label(disc, "Text", at::fill(), entry.rank, kit::kBody.bold().in(medal ? kit::kWhite : kit::kInk));
     kit::label(row, "Name", at::fill(94, 0, 210, 0), entry.name, kit::kBody.left());
     kit::label(row, "Score", at::right(24, 180), withCommas(numberIn(entry.score)), kit::kHeading.right());
@@ -51,7 +52,8 @@ void addBestScores(Object& host, std::array<Ref<Text>, 3> labels) {
     const auto show = [labels] {
         const GetScore& best = GetMyBestScore::myBestScore;
         const std::array scores{best.easy, best.normal, best.hard};
-        for (size_t level = 0; level < labels.size(); ++level) labels[level]->text = withCommas(numberIn(scores[level]));
+        for (size_t level = 0; level < labels.size(); ++level)
+            labels[level]->text = withCommas(numberIn(scores[level]));
     };
     auto& machine = host.add<graph::Machine>("BestScores");
     machine.state("Fetch").then("Show").add<GetMyBestScore>();

@@ -23,8 +23,8 @@ struct Animal {
 };
 
 constexpr Animal kAnimals[common::puzzle::kColors] = {
-    {"duved", "round", 120, 0.6}, {"cat", "round", 104, 0.69},  {"quob", "round", 100, 0.75},
-    {"pomul", "smiling", 111, 0.65}, {"dog", "round", 90, 0.65}, {"varro", "sparkling", 112, 0.66},
+    {"duved", "round", 120, 0.6},    {"cat", "round", 104, 0.69}, {"quob", "round", 100, 0.75},
+    {"pomul", "smiling", 111, 0.65}, {"dog", "round", 90, 0.65},  {"varro", "sparkling", 112, 0.66},
 };
 
 struct Backdrop {
@@ -35,10 +35,10 @@ struct Backdrop {
 };
 
 constexpr Backdrop kBackdrops[common::puzzle::kBackdrops] = {
-    {"#4fb0ee", "#ffe9f3", "cloud"},   {"#ff8fb4", "#fff3dc", "heart"}, {"#8e7cf0", "#ffe0f2", "star"},
-    {"#3fc9b0", "#fdf9d8", "flower"},  {"#ffa45e", "#ffeef0", "cloud"}, {"#4a62c4", "#e3d9ff", "star"},
+    {"#4fb0ee", "#ffe9f3", "cloud"},   {"#ff8fb4", "#fff3dc", "heart"},   {"#8e7cf0", "#ffe0f2", "star"},
+    {"#3fc9b0", "#fdf9d8", "flower"},  {"#ffa45e", "#ffeef0", "cloud"},   {"#4a62c4", "#e3d9ff", "star"},
     {"#ee86d6", "#e6f1ff", "flower"},  {"#43c3e6", "#e6fff2", "sparkle"}, {"#7ccb6c", "#fff8dc", "cloud"},
-    {"#f7bd45", "#ffe6e0", "sparkle"}, {"#ff8080", "#fff0d9", "flower"}, {"#7aa0f5", "#ffe6ee", "heart"},
+    {"#f7bd45", "#ffe6e0", "sparkle"}, {"#ff8080", "#fff0d9", "flower"},  {"#7aa0f5", "#ffe6ee", "heart"},
 };
 
 /// The two notes of each step of a chain, up the scale.
@@ -71,9 +71,10 @@ void puzzle(Plan& plan) {
 
     int step = 0;
     for (const auto& [low, high] : kChainNotes) {
-        plan.resource(fmt::format("Sounds/Puzzle/chain{}", ++step),
-                      tune(fmt::format("tempo 220\nsteps 16\nreverb 0.25\npeak 0.5\nmarimba\n{0} {1}\nbell level=0.5\n. {1}\n",
-                                       low, high)));
+        plan.resource(
+            fmt::format("Sounds/Puzzle/chain{}", ++step),
+            tune(fmt::format("tempo 220\nsteps 16\nreverb 0.25\npeak 0.5\nmarimba\n{0} {1}\nbell level=0.5\n. {1}\n",
+                             low, high)));
     }
 }
 
