@@ -1,8 +1,8 @@
 #include "app/boot/boot_scene.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
-#include "app/story/story.h"
 #include "app/puzzle/puzzle.h"
+#include "app/story/story.h"
 
 namespace app {
 

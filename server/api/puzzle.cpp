@@ -23,15 +23,15 @@ struct Terms {
     int reward;
 };
 
-/// From easy to hard.
-constexpr Terms kTerms[] = {{30, 5, 4000, 1000, 100}, {30, 4, 8000, 1000, 200}, {30, 3, 25000, 2500, 400}};
+/// From easy to hard. Fewer colours mean longer chains, so the easy level asks for the most tiles.
+constexpr Terms kTerms[] = {{60, 20, 8000, 2000, 100}, {40, 10, 10000, 3000, 200}, {45, 10, 35000, 10000, 400}};
 constexpr int kGrades = 3;
 constexpr int kConsolation = 10;
 
 constexpr int kEventReward = 150;
-constexpr int kEventTiles = 40;
+constexpr int kEventTiles = 100;
 /// Far more tiles than one game can erase.
-constexpr int kMostEventTiles = 2000;
+constexpr int kMostEventTiles = 99'999;
 constexpr int kRankingLength = 50;
 
 /// The one game that a user has under way; starting another gives it up.

@@ -19,7 +19,9 @@ void buildCounter(Object& row, const Place& place, BordManager& board) {
 
     Image& mask = kit::picture(disc, "Mask", at::fill());
     mask.color = Color::hex(0xc6d3ea, 0.55f);
-    mask.fill = Image::Fill::Top;
+    // Mirrored, so that it withdraws the way that the ring grows.
+    mask.fill = Image::Fill::Radial;
+    mask.object().localScale.x = -1;
     Image& ring = kit::picture(disc, "Ring", at::fill(), "Kit/ring");
     ring.fill = Image::Fill::Radial;
     ring.color = kit::kAccent;

@@ -221,7 +221,8 @@ void buildEraser(Object& bord, BordManager& board, Object& hud) {
 void buildGame(Object& root) {
     auto& game = root.add<Game>();
     // Opened on its own, the scene has no mission to wait for.
-    root.add<DEBUG_MODE>().debugOn = !GameHome::staticStructs.startFlag;
+    const bool onItsOwn = !GameHome::staticStructs.startFlag;
+    root.add<DEBUG_MODE>().debugOn = onItsOwn;
 
     Object& bord = root.addChild("Bord");
     auto& board = bord.add<BordManager>();
@@ -244,6 +245,10 @@ void buildGame(Object& root) {
 
     kit::roundButton(hud, "HeaderBackButton", at::topRight({kit::kMargin, 192}, Vec2(kit::kTouch)), "pause",
                      {&buildPauseMenu(bord, game), &PauseMenu::PauseProcess});
+    if (onItsOwn) {
+        kit::roundButton(hud, "DebugShuffle", at::topRight({kit::kMargin, 300}, Vec2(kit::kTouch)), "shuffle",
+                         {&board, &BordManager::DebuguTauchShuffle});
+    }
 }
 
 }  // namespace app

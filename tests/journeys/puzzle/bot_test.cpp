@@ -45,7 +45,8 @@ unsigned matches(const Kinds& k) {
     return colors;
 }
 
-/// A casual player, who goes for the mission's colour but never plans ahead, and who fidgets.
+/// A casual player, who goes for the mission's colour but never plans ahead, is slow to use specials and skills,
+/// and fidgets.
 struct Bot : PuzzleJourney {
     Bot() { options.seed = 1 + GTEST_FLAG_GET(random_seed); }
 
@@ -90,16 +91,17 @@ struct Bot : PuzzleJourney {
         if (below(40) == 0) return pauseAWhile();
         if (below(10) == 0) return table().drag(anyCell(), anyCell());
         for (const auto& counter : Table::board().elase->counterList) {
-            if (counter->skillOnFlag) return tap(driver::Point::fromScreen(counter->object().position()));
+            if (counter->skillOnFlag && below(4) == 0)
+                return tap(driver::Point::fromScreen(counter->object().position()));
         }
 
         const QuestProsecc& quest = *Table::board().quest;
         const unsigned wanted = quest.missionKind == common::puzzle::kEraseMission ? 1u << quest.pieceColr : 0;
         const Kinds kinds = kindsOnBoard();
-        std::vector<std::pair<Cell, Cell>> moves, good;
+        std::vector<std::pair<Cell, Cell>> moves, good, specials;
         for (int index = 0; index < kSide * kSide; ++index) {
             const Cell from(index / kSide, index % kSide);
-            if (kinds[from.x][from.y] >= BordManager::SIDE_ELASE) good.emplace_back(from, from);
+            if (kinds[from.x][from.y] >= BordManager::SIDE_ELASE) specials.emplace_back(from, from);
             for (const Cell to : {from + Cell(1, 0), from + Cell(0, 1)}) {
                 if (to.x == kSide || to.y == kSide) continue;
                 Kinds swapped = kinds;
@@ -108,6 +110,7 @@ struct Bot : PuzzleJourney {
             }
         }
         if (!good.empty()) moves = good;
+        if (!specials.empty() && (moves.empty() || below(3) == 0)) moves = specials;
         ASSERT_FALSE(moves.empty()) << "no move, and no shuffle";
         const auto [from, to] = moves[below(moves.size())];
         table().drag(from, to);
@@ -130,9 +133,9 @@ struct Bot : PuzzleJourney {
         auto& [games, won] = tally[fmt::format("{} {}", button, quest.missionKind == 1 ? "erase" : "score")];
         ++games;
         won += quest.winningOrLosing;
-        const bool decided = quest.winningOrLosing;
+        const bool success = quest.winningOrLosing;
         if (practice) tap("@HeaderBackButton");
-        if (!decided) tap("@GiveUp");
+        if (!success) tap("@GiveUp");
         if (!practice) tap("OK");
         untilScene("GameHome");
     }

@@ -18,7 +18,7 @@ using server::Currency;
 struct Puzzle : PuzzleJourney {
     static void meetGoal(int score) {
         Table::score() = score;
-        for (const auto& counter : Table::board().elase->counterList) counter->pieceSummaryCount = 77;
+        for (const auto& counter : Table::board().elase->counterList) counter->pieceSummaryCount = 777;
     }
 
     void emptyWallet(Currency currency) {
