@@ -30,7 +30,7 @@ void GameHome::start() {
     diaObj = object().descendant("Dia");
     staticStructs.startFlag = false;
     PopUpManager::Instance().PopUpTutorialOnce("H4", SaveLoadManager::Instance().Tutorial_h4);
-    kit::showBadge(*markObj->parent(), TopMenu::iconOrderList.gift.update);
+    showGiftCount();
     DispatchEvent(VelmorEvent::SCENE_READY);
 }
 
@@ -135,6 +135,13 @@ void GameHome::getJson() {
     PopUpManager::Instance().PopUpMessage("全てのフレンドに\nクレジットを送りました", "確認");
 }
 
-void GameHome::GoingGiftScene() { PopUpManager::Instance().PopUpGift(); }
+// ---- Gifts
+
+void GameHome::GoingGiftScene() {
+    PopUpManager::Instance().PopUpGift();
+    PopUpManager::Instance().whenDismissed({this, &GameHome::showGiftCount});
+}
+
+void GameHome::showGiftCount() { kit::showBadge(*markObj->parent(), TopMenu::iconOrderList.gift.update); }
 
 }  // namespace app

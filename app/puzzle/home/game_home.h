@@ -90,6 +90,7 @@ private:
     void buyRecovery(std::string kind);
     void GetStaminaItemJson();
     void getJson();
+    void showGiftCount();
 };
 
 /// The body of "useStamina".
