@@ -1,6 +1,7 @@
 #include "app/boot/boot_scene.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
+#include "app/profile/social.h"
 #include "app/puzzle/puzzle.h"
 #include "app/story/story.h"
 
@@ -12,6 +13,7 @@ void registerFeatures() {
     registerRegistration();
     registerStories();
     registerPuzzle();
+    registerSocial();
 }
 
 }  // namespace app

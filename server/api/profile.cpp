@@ -29,9 +29,9 @@ int mascotNumber(const Profile& profile) {
 
 void checkAndSave(Call& call, const Profile& profile) {
     require(!profile.userName.empty(), Error::Invalid, "ユーザー名を入れてください。");
-    // The app takes the placeholder for the sign of a user who has yet to register.
-    require(isPlainText(profile.userName, common::kLongestUserName) && profile.userName != Profile().userName,
-            Error::Invalid, "このユーザー名は使えません。");
+    // The app takes this placeholder for the sign of a user who has yet to register.
+    require(isPlainText(profile.userName, common::kLongestUserName) && profile.userName != "unkown", Error::Invalid,
+            "このユーザー名は使えません。");
     require(profile.userName.find(officials::kMark) == std::string::npos, Error::Invalid,
             "ユーザー名に【公式】は使えません。");
     require(isPlainText(profile.greeting, common::kLongestGreeting, "\n"), Error::Invalid,

@@ -65,7 +65,8 @@ Outcome Journey::drive(std::string_view script, std::vector<std::string> argumen
 }
 
 Outcome Journey::driveDevice(const std::string& name, std::string_view script, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--server", app().server().url()});
+    arguments.insert(arguments.end(),
+                     {"--server", options.launch.server.empty() ? app().server().url() : options.launch.server});
     return driveIn(folder() / name, script, std::move(arguments));
 }
 

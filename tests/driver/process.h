@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace driver {
 
 /// How a program ended and what it wrote.
@@ -20,5 +22,20 @@ struct Outcome {
 
 /// Runs one of the programs in the build's `bin` folder to its end, with `input` as its standard input.
 Outcome runProgram(const std::string& name, std::vector<std::string> arguments, std::string_view input = {});
+
+/// `pelloran-server` on a free port and a folder of its own, listening for as long as this object lives.
+class ServerProcess {
+public:
+    ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    const std::string& url() const { return url_; }
+
+private:
+    support::TempFolder folder_;
+    int process_;
+    std::string url_;
+};
 
 }  // namespace driver

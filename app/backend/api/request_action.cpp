@@ -4,11 +4,19 @@ namespace app {
 
 void RequestAction::onEnter() {
     runningLoginFlag = serverLoginFlag = false;
-    Set();
+    set_ = false;
+    setOnce();
 }
 
 void RequestAction::onUpdate() {
-    if (serverLoginFlag || !runningLoginFlag) finish();
+    setOnce();
+    if (set_ && (serverLoginFlag || !runningLoginFlag)) finish();
+}
+
+void RequestAction::setOnce() {
+    if (set_ || !ready()) return;
+    set_ = true;
+    Set();
 }
 
 void RequestAction::postJson(std::string_view name, std::string body) {

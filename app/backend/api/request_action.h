@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view kFailed = "FAILED";
 
 protected:
+    /// Asked every frame until it holds; only then is `Set` called.
+    virtual bool ready() { return true; }
     /// Calls `post`, or for a kind that needs no request does its work and finishes at once.
     virtual void Set() = 0;
     virtual void getJson(const std::string& /*text*/) {}
@@ -39,8 +41,10 @@ private:
     void onEnter() final;
     void onUpdate() final;
     void onExit() final { ++entry_; }
+    void setOnce();
 
     int entry_ = 0;
+    bool set_ = false;
 };
 
 }  // namespace app

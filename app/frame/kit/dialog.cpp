@@ -16,6 +16,11 @@ void addDialog(Object& object, std::string title, Vec2 size) {
     label(object, "Title", at::top(0, kDialogHeadHeight, kTouch), std::move(title), kTitle.sized(34).in(kWhite));
 }
 
+void addListDialog(Object& object, std::string title) {
+    addDialog(object, std::move(title), {690, 1160});
+    setShade(object.get<Image>(), kPage);
+}
+
 Object& dialog(Object& parent, std::string name, std::string title, Vec2 size) {
     Object& object = parent.addChild(std::move(name));
     object.setActive(false);

@@ -13,6 +13,9 @@ inline constexpr float kDialogFootHeight = 156;
 /// Makes `object` a white card in the middle of its parent, over a scrim, with a band for the text "Title" at its top.
 void addDialog(Object& object, std::string title, Vec2 size);
 
+/// A dialog of nearly the screen's size in the page's colour, for lists of cards.
+void addListDialog(Object& object, std::string title);
+
 /// A hidden dialog that belongs to a screen. It lies over the header and its menu; open it with `popIn`.
 Object& dialog(Object& parent, std::string name, std::string title, Vec2 size);
 

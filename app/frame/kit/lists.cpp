@@ -72,6 +72,18 @@ void addListRow(Object& row, float trailing) {
     if (trailing <= 0) chevron(row);
 }
 
+Toggle& addCheck(Object& row, Callback<bool> onChange) {
+    Object& circle = group(row, "Check", at::midRight(20, {56, 56}));
+    row.add<TouchArea>();
+    auto& check = row.add<Toggle>();
+    check.offMark = icon(circle, "Off", at::fill(), "radio_button_unchecked", kLine).object();
+    check.onMark = icon(circle, "On", at::fill(), "check_circle", kAccent).object();
+    check.setOn(false);
+    check.onChange.add({&check, [] { play(Click::Open); }});
+    check.onChange.add(std::move(onChange));
+    return check;
+}
+
 Button& menuRow(Object& parent, std::string name, std::string_view symbolName, std::string caption,
                 Callback<> onClick) {
     Object& made = card(parent, std::move(name), at::inColumn(104));

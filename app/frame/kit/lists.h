@@ -51,6 +51,9 @@ inline constexpr float kListRowHeight = 144;
 /// `trailing` free on the right; with none, a chevron "Arrow" stands there.
 void addListRow(Object& row, float trailing = 0);
 
+/// Makes a tap anywhere on `row` tick and untick a circle, "Check", at its right.
+Toggle& addCheck(Object& row, Callback<bool> onChange = {});
+
 /// A low card for a column that leads somewhere: a Material icon, a caption "Text" and a chevron.
 Button& menuRow(Object& parent, std::string name, std::string_view symbolName, std::string caption, Callback<> onClick);
 

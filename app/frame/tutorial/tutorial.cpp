@@ -37,7 +37,11 @@ Routine Tutorial_PUP::scrollToTop() {
 }
 
 void TutorialFootStanp::start() {
-    PopUpManager::Instance().PopUpTutorialOnce("H314", SaveLoadManager::Instance().Tutorial_h314);
+    auto& dialogs = PopUpManager::Instance();
+    // The page's OK closes all the service's dialogs, so a box that is one of them has to be opened again.
+    Callback<> reopen;
+    if (dialogs.FootObj && object().isWithin(*dialogs.FootObj)) reopen = {&dialogs, &PopUpManager::PopUpFootStanp};
+    dialogs.PopUpTutorialOnce("H314", SaveLoadManager::Instance().Tutorial_h314, reopen);
 }
 
 void buildTutorialDialog(Object& dialog) {

@@ -1,6 +1,7 @@
 #include "app/profile/pickers/mascot_grid.h"
 
 #include "app/frame/kit/lists.h"
+#include "app/frame/kit/page.h"
 #include "app/profile/roster/talent_data_conveter.h"
 #include "common/roster.h"
 #include "engine/assets/resources.h"
@@ -166,6 +167,14 @@ void buildMascotGroups(Object& body, Switcher& switcher) {
         switcher.*group.field = kit::group(*switcher._iconsbuttons, group.container);
         buildFooter(*(switcher.*group.field), common::kAllSpecies[index]);
     }
+}
+
+Object& buildMascotPicker(Object& body, Switcher& switcher, Builder extendIcon) {
+    buildMascotGroups(body, switcher);
+    kit::backButton(*switcher._headersystem, {&switcher, &Switcher::DispMascotList});
+    Object& controller = body.addChild("MainController");
+    controller.add<MascotPick_init>().Icon = mascotIconTemplate(std::move(extendIcon));
+    return controller;
 }
 
 Template mascotIconTemplate(Builder extend) {

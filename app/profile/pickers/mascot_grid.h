@@ -98,6 +98,10 @@ private:
 /// Fills in the list of groups on `switcher`'s object, which should fill `body`, and adds the containers to `body`.
 void buildMascotGroups(Object& body, MascotPick_MascotButtonsController& switcher);
 
+/// A whole picker in a page's `body`, with its back button and `extendIcon` as for `mascotIconTemplate`. Gives the
+/// object "MainController".
+Object& buildMascotPicker(Object& body, MascotPick_MascotButtonsController& switcher, Builder extendIcon);
+
 /// The icon for `MascotPick_init::Icon`; `extend` adds the picker's own behaviour.
 Template mascotIconTemplate(Builder extend);
 

@@ -9,6 +9,7 @@
 #include "app/frame/kit/kit.h"
 #include "app/profile/registration/start_pickers.h"
 #include "app/profile/roster/talent_data_conveter.h"
+#include "common/profile_limits.h"
 #include "common/roster.h"
 #include "engine/assets/resources.h"
 #include "platform/prefs.h"
@@ -20,7 +21,6 @@ constexpr const char* kTitle = "ユーザー登録";
 constexpr const char* kSavedName = "user_p";
 constexpr const char* kSavedMonth = "birthday_p";
 constexpr const char* kSavedArea = "area_p";
-constexpr int kNameLimit = 10;
 
 /// A heading and, below it, a picture button with a caption.
 void buildPick(Object& board, std::string name, float x, std::string heading, Callback<> onClick) {
@@ -168,9 +168,9 @@ void buildFirstLogin(Object& root) {
         kit::sectionTitle(board, std::move(heading), at::top(top, 48, kInset));
         return at::top(top + 54, kit::kTouch, kInset);
     };
-    const std::string hint = fmt::format("{}文字まで", kNameLimit);
+    const std::string hint = fmt::format("{}文字まで", common::kLongestUserName);
     board.add<InputNavigator>().firstSelected =
-        kit::inputField(board, "UserName", field(0, "ユーザー名"), hint, kNameLimit);
+        kit::inputField(board, "UserName", field(0, "ユーザー名"), hint, common::kLongestUserName);
     form.Month_down = kit::dropdown(board, "Month", field(1, "お気に入りの月"));
     form.Area_down = kit::dropdown(board, "Area", field(2, "地域"));
     form.Area_down->caption->object().name = "Area_L";

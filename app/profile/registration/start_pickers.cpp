@@ -44,12 +44,8 @@ void buildStartMascotPick(Object& root) {
 
     auto& switcher = kit::group(body, "MascotButtons").add<Switcher>();
     switcher.leave = {&picker, &StartMascotPick::MoveToSceneFirstLogin};
-    buildMascotGroups(body, switcher);
-    kit::backButton(*switcher._headersystem, {&switcher, &Switcher::DispMascotList});
-
-    picker._maincontroller = body.addChild("MainController");
-    picker._maincontroller->add<MascotPick_init>().Icon =
-        mascotIconTemplate([](Object& icon) { icon.add<StartMascotPick_ButtonFunction>(); });
+    picker._maincontroller =
+        buildMascotPicker(body, switcher, [](Object& icon) { icon.add<StartMascotPick_ButtonFunction>(); });
 }
 
 }  // namespace app

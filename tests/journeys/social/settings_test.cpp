@@ -1,0 +1,170 @@
+#include "app/frame/state/save_load_manager.h"
+#include "app/profile/pickers/talent_grid.h"
+#include "app/profile/settings/option.h"
+#include "common/roster.h"
+#include "platform/http.h"
+#include "platform/text.h"
+#include "tests/journeys/social/social_journey.h"
+
+namespace app {
+namespace {
+
+struct SettingsScreen : SocialJourney {
+    ~SettingsScreen() override { http::setInterceptor({}); }
+
+    static Option& option() { return Object::find("Option")->get<Option>(); }
+
+    static void answer(std::string part, int status) {
+        http::setInterceptor([=](const http::Request& request, http::Transport network) {
+            return request.url.find(part) != std::string::npos ? http::Response{.status = status} : network(request);
+        });
+    }
+
+    std::set<std::string> topics() {
+        wait(3);
+        std::vector<std::string> held;
+        onServer([&](server::Context& context, int) {
+            held = context.db.all<std::string>("SELECT topic FROM push_topics");
+        });
+        return {held.begin(), held.end()};
+    }
+};
+
+TEST_F(SettingsScreen, TheServersTopicsFollowTheSwitches) {
+    const auto pushable = [&] { return stored("SELECT push_token IS NOT NULL FROM users WHERE id = ?") == "1"; };
+    launch("Option");
+    tap("@Tiles/Push");
+    EXPECT_EQ(topics().size(), 77u);
+
+    tapAll({"@GOODS_bt", "@KV_bt", "@TV_bt", "@TV_bt"});
+    const auto chosen = topics();
+    EXPECT_EQ(chosen.size(), 60u);
+    EXPECT_TRUE(chosen.contains("TV_marwick"));
+    EXPECT_FALSE(chosen.contains("TV_KV") || chosen.contains("GOODS_ulmaro"));
+
+    tap("@push_setView");
+    app().tap("@GOODS_bt");
+    EXPECT_TRUE(topics().empty());
+    EXPECT_FALSE(pushable());
+
+    tap("@push_setView");
+    EXPECT_EQ(topics(), chosen);
+    EXPECT_TRUE(pushable());
+    tapAll({"@info_setView_Head/AllOn", "@unit_setView_Head/AllOn"});
+    EXPECT_EQ(topics().size(), 77u);
+}
+
+TEST_F(SettingsScreen, ThePickersStoreTheChoiceOrKeepTheOldOneWhenTheDownloadFails) {
+    const auto favourites = [&] { return stored("SELECT chara_id || ' ' || mascot_id FROM users WHERE id = ?"); };
+    launch("Option");
+    const std::string before = StatusKeeper::CharaId;
+    tapAll({"@Tiles/Profile", "@Talent/Change"});
+    untilScene("OptionTalentPick");
+    const auto pickThird = [&] {
+        app().untilReachable("@TalentIcon(Clone)");
+        const auto icons = Object::find("OptionTalentPick")->allInChildren<IconButtonController>();
+        const auto icon =
+            std::ranges::find(icons, common::talentByCode("0103")->name, &IconButtonController::_tarentName);
+        tap(driver::Point::fromScreen((*icon)->object().position()));
+        tap("はい");
+    };
+
+    answer("uitalent_", 500);
+    pickThird();
+    tap("OK");
+    wait(1);
+    EXPECT_EQ(StatusKeeper::CharaId, before);
+    http::setInterceptor({});
+    pickThird();
+    untilScene("Option");
+
+    tapAll({"@Mascot/Change", "@MascotButtons/Dog", "@MascotIcon(Clone)", "はい"});
+    untilScene("Option");
+    EXPECT_EQ(favourites(), fmt::format("0103 {}", common::mascotOwners(common::Species::Dog)[0]->mascotNumber));
+    EXPECT_TRUE(option().Profile_view->active());
+
+    home();
+    tap("@Icons/option");
+    untilScene("Option");
+    EXPECT_FALSE(option().Profile_view->active()) << "a later visit opens on the menu";
+}
+
+TEST_F(SettingsScreen, ANameThatIsCancelledEmptyOrRefusedIsNotKept) {
+    launch("Option");
+    const std::string name = StatusKeeper::UserName;
+    tap("@Rename");
+    typeInto("@InputField", "べつのひと");
+    tap("@Close");
+    EXPECT_EQ(StatusKeeper::UserName, name);
+
+    tapAll({"@Tiles/Profile", "@UserName/Edit", "@InputField"});
+    for (int i = 0; i < 10; ++i) app().key(Key::Backspace);
+    tap("決定");
+    untilText("ユーザー名を入れてください。");
+    tap("OK");
+    typeInto("@InputField", "【公式】");
+    tapAll({"決定", "OK", "やめる"});
+    EXPECT_EQ(StatusKeeper::UserName, name);
+}
+
+TEST_F(SettingsScreen, AVolumeIsSavedWhenItsSliderIsLetGo) {
+    launch("Option");
+    auto& saved = SaveLoadManager::Instance().VolumeVoice;
+    saved = 0.25f;
+    tap("@Tiles/Sound");
+    wait(1);
+    EXPECT_EQ(option().voice_sli->value(), 0.25f);
+    app().press(app().pointOf("@Voice/Slider"));
+    EXPECT_EQ(saved, 0.25f);
+    app().release();
+    EXPECT_NEAR(saved, 0.5f, 0.01f);
+}
+
+TEST_F(SettingsScreen, TheLegalPagesAreSamplesAndOneThatFailsClosesAgain) {
+    launch("Option");
+    for (const char* page : {"@Service", "@Privacy", "@Commercial", "@Payment"}) {
+        tap(page);
+        untilText("サンプル");
+        EXPECT_FALSE(canTap("@HeaderMenuButton"));
+        tap("@HeaderBackButton");
+    }
+    answer("/web/", 404);
+    tapAll({"@Service", "OK"});
+    EXPECT_TRUE(sees("OPTION"));
+    app().untilReachable("@Tiles/Help");
+}
+
+TEST_F(SettingsScreen, ANameCannotAddFieldsToTheContactMail) {
+    launch("Option");
+    StatusKeeper::UserName = "a&bcc=x#y";
+    tap("@Contact");
+    const auto fields = text::split(app().opened().at(0), '&');
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(text::percentDecode(fields[0]),
+              "mailto:support@pelloran.example?subject=【ペロランワールド】お問い合わせ");
+    EXPECT_THAT(text::percentDecode(fields[1]),
+                testing::HasSubstr(StatusKeeper::UserID + "\r\nユーザー様お名前\r\na&bcc=x#y\r\n"));
+}
+
+TEST_F(SettingsScreen, TheCodeThatItShowsMovesTheAccount) {
+    launch("Option");
+    tapAll({"@Tiles/ModelChange", "発行する"});
+    untilText("必ずメモ");
+    const std::string id = option().user_id->text, code = option().mc_code->text;
+    const std::string owner = stored("SELECT cloud_uid FROM users WHERE id = ?");
+    const auto moved = driveDevice("new", fmt::format(R"(
+        until scene Title
+        tap データ引継ぎ
+        tap @Code
+        type {}
+        tap @UserId
+        type {}
+        tap 引継ぐ
+        until text 引継ぎ成功しました)",
+                                                      code, id));
+    ASSERT_TRUE(moved) << moved;
+    EXPECT_NE(stored("SELECT cloud_uid FROM users WHERE id = ?"), owner);
+}
+
+}  // namespace
+}  // namespace app
