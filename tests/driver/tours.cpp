@@ -31,10 +31,28 @@ void giftsAndFriends(Driver& app) {
     goHome(app);
 }
 
+void stories(Driver& app) {
+    tapInTurn(app, {"@Icons/story"});
+    app.untilScene("BaseList");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"@Menu/Chat", "消えたプリン事件", "@Image (20)"});
+    app.wait(1);  // The viewer ignores touches while it fades in.
+    tapInTurn(app, {"@Close", "@OptionButton", "@Skip"});
+    app.untilText("次はみんなで並ぶぞ");
+    tapInTurn(app, {"@Leave"});
+    app.untilScene("SSList");
+    tapInTurn(app, {"@HeaderBackButton", "@Menu/Adventure", "屋上のアンコール"});
+    app.untilText("あの歓声");
+    tapInTurn(app, {"@MenuButton", "@ButtonLog", "@Close", "@ButtonSkip", "はい"});
+    app.untilScene("EventList");
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},
     {"Settings", settings},
     {"GiftsAndFriends", giftsAndFriends},
+    {"Stories", stories},
 };
 
 }  // namespace

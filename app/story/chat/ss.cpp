@@ -48,7 +48,7 @@ void buildReward(Object& canvas, SS& ss, MainStoryTeller& teller) {
     Image& still = kit::picture(phase, "Still", at::fill(0, kit::kHeaderHeight, 0, 0));
     still.fit = Image::Fit::Cover;
     still.object().setActive(false);
-    kit::label(still.object(), "Hint", at::bottom(60, 48), "画面をタップ", kit::kHeading.onPicture());
+    kit::chip(still.object(), "Hint", at::bottomCentre(54, {260, 60}), "画面をタップ", kit::kInk);
 
     kit::button(canvas, "BackButton", at::bottomCentre(40, {400, kit::kTouch}), "一覧へもどる",
                 {&reward, &StillPhaseController::OnBuckButton}, kit::Style::Secondary)

@@ -13,6 +13,8 @@ public:
 
     void BeginningScene() { DispatchEvent(VelmorEvent::SCENE_READY); }
     void BackHome() { DispatchEvent(VelmorEvent::STORY_SS_MENU); }
+    /// This scene has no transition for the event, so nothing follows.
+    void SSMenuEnd() { DispatchEvent(VelmorEvent::ADV); }
 };
 
 /// The reward, from when its object starts: a black-out, the still, a message after a touch, and a way back.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/frame/board/board.h"
+#include "app/frame/kit/kit.h"
 #include "app/story/chat/init_story_teller.h"
 #include "app/story/chat/story_teller.h"
 #include "engine/ui/image.h"
@@ -90,7 +92,7 @@ TEST_F(Chat, TheViewerAndThePauseHoldTheStoryAndSkippingLeadsToTheStill) {
 
     tap("@Reward");
     untilText("画面をタップ");
-    tap(driver::Point{375, 600});
+    tap(app().pointOf("画面をタップ"));
     untilText("スチル001を取得しました");
     tap("OK");
     tap("@BackButton");
@@ -118,6 +120,21 @@ TEST_F(Chat, AnUntidyScriptStillMakesTidyBubbles) {
     expectTidyBubbles();
     EXPECT_TRUE(sees("題名"));
     EXPECT_TRUE(complained("Line 7 "));
+}
+
+TEST_F(Chat, TheOlderBubbleTakesItsPlaceAndMovesTheBoardOnByAFifthOfItsHeight) {
+    launch("SSList");
+    openScript("\n\n\nA,Left,,0,0,a");
+    untilScene("SS");
+    untilOver();
+    const float& next = Object::find("TextCon")->get<ChatController>()._fukidashiBottomPosition.y;
+    const float top = next;
+
+    Object& bubble = kit::group(*Object::find("ChatBoard"), "Older", at::topLeft({0, 0}, {300, 200}));
+    bubble.add<fukidasi>().posX = 40;
+    frames(4);
+    EXPECT_EQ(bubble.anchoredPosition, Vec2(40, top));
+    EXPECT_FLOAT_EQ(next, top - 40);
 }
 
 TEST(ChatText, LinesOfFourteenOrMoreAreCutEveryTwelve) {

@@ -53,6 +53,18 @@ TEST_F(Lists, StoriesWithNoCastTooLargeACastOrStrangersStillListAndOpen) {
     untilScene("Adv");
 }
 
+TEST_F(Lists, TheOlderMenuOpensTheStoryChosenLast) {
+    launch("SSMenu");
+    tap("@Menu/Chat");
+    untilText("ファイルの読み込みに失敗しました");
+    tap("OK");
+    untilScene("SSMenu");
+
+    BaseList_LoadDataName::Instance().setString("encore");
+    tap("@Menu/Adventure");
+    untilText("ツアー初日");
+}
+
 TEST_F(Lists, AStoryThatCannotBeReadLeadsBackToItsList) {
     struct Broken {
         const char* list;
