@@ -102,6 +102,8 @@ Reply listOf(Call& call, const std::vector<UserId>& users) {
 Reply listRequests(Call& call) {
     std::vector<UserId> senders;
     for (const Request& request : requestsTo(call, call.user)) senders.push_back(request.friendId);
+    // This reply's "friendCount" is the number of requests, which the app must not take for that of the friends.
+    call.tell("myfriendCount", friendships::count(call, call.user));
     return listOf(call, senders);
 }
 

@@ -31,8 +31,11 @@ struct StandardAPI {
     std::optional<std::vector<RequestFriend>> requestFriends;
     std::optional<std::vector<Credit>> credits;
     int friendCount = -1;
+    /// The number of friends in a reply whose `friendCount` counts the requests that wait.
+    int myfriendCount = -1;
     RECORD(userid, key, iv, greeting, area, coin, dia, stamina, charaId, mascotId, birthdayMonth, roomId, message,
-           userName, loginfirst, loginbonus, logingift, error, creditPossible, requestFriends, credits, friendCount)
+           userName, loginfirst, loginbonus, logingift, error, creditPossible, requestFriends, credits, friendCount,
+           myfriendCount)
 };
 
 /// The body of "profileset": the user's state as it is when the record is made.

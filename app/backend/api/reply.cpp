@@ -48,6 +48,7 @@ void Reply::applyToUserState() const {
     copy(envelope.credits, State::credits);
     copy(envelope.requestFriends, State::requestFriends);
     copy(envelope.friendCount, State::FriendCount);
+    copy(envelope.myfriendCount, State::FriendCount);
     if (envelope.creditPossible >= 0) State::creditPossible = envelope.creditPossible != 0;
     platform::logs::debug("requestFriends = {}", State::requestFriends.size());
 }

@@ -81,6 +81,8 @@ TEST_F(Friends, AFullListOffersTheShopOrPlacesAndThenTakesTheApproval) {
     fillList();
     stored("UPDATE users SET dia = 4 WHERE id = ?");
     openSettingsTab("@Tab1");
+    untilText("フレンド申請が1件あります");
+    EXPECT_EQ(StatusKeeper::FriendCount, 10) << "not the number of requests";
     const auto approveAndBuy = [&] {
         tapAll({"@f_0/Approve", "はい"});
         untilText("フレンド枠がいっぱいです");
