@@ -26,7 +26,6 @@ struct Terms {
 /// From easy to hard. Fewer colours mean longer chains, so the easy level asks for the most tiles.
 constexpr Terms kTerms[] = {{60, 20, 8000, 2000, 100}, {40, 10, 10000, 3000, 200}, {45, 10, 35000, 10000, 400}};
 constexpr int kGrades = 3;
-constexpr int kConsolation = 10;
 
 constexpr int kEventReward = 150;
 constexpr int kEventTiles = 100;
@@ -167,10 +166,8 @@ bool setScore(Call& call, const ScorePost& body) {
     const int difficulty = level - kLevels.begin() + 1;
     const int score = inRange(body.score, 0, kMostScore);
 
-    if (const auto game = finishGame(call, difficulty)) {
-        wallet::earn(call, call.user, Currency::Coin,
-                     score >= game->goal ? kTerms[difficulty - 1].reward : kConsolation);
-    }
+    const auto game = finishGame(call, difficulty);
+    if (game && score >= game->goal) wallet::earn(call, call.user, Currency::Coin, kTerms[difficulty - 1].reward);
     if (score <= bestScore(call, difficulty)) return false;
     call.db.run("INSERT OR REPLACE INTO puzzle_bests (user_id, difficulty, score) VALUES (?, ?, ?)", call.user,
                 difficulty, score);

@@ -1,5 +1,9 @@
 #include "tests/driver/tours.h"
 
+#include "app/frame/state/status_keeper.h"
+#include "common/credits.h"
+#include "common/puzzle.h"
+#include "tests/driver/puzzle_table.h"
 #include "tests/driver/way_home.h"
 
 namespace driver {
@@ -48,11 +52,37 @@ void stories(Driver& app) {
     goHome(app);
 }
 
+void puzzle(Driver& app) {
+    using app::StatusKeeper;
+    const auto runOutOfMoves = [&] {
+        PuzzleTable(app).settle();
+        PuzzleTable::board().SetPlayerStepNum(-PuzzleTable::board().playerSteps);
+    };
+
+    tapInTurn(app, {"@Icons/game"});
+    app.untilScene("GameHome");
+    if (sight::reachable("OK")) app.tap("OK");
+    if (StatusKeeper::Dia >= common::credits::kRecoveryDiamonds && StatusKeeper::Stamina <= common::credits::kMax) {
+        tapInTurn(app, {"回復", "@NoButton", "OK"});
+    }
+    tapInTurn(app, {"ランキング", "@Close", "@Hard"});
+    PuzzleTable(app).begin();
+    runOutOfMoves();
+    if (StatusKeeper::Coin >= common::puzzle::kContinueCoins) {
+        tapInTurn(app, {"@NeverGiveUp"});
+        runOutOfMoves();
+    }
+    tapInTurn(app, {"@GiveUp", "OK"});
+    app.untilScene("GameHome");
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},
     {"Settings", settings},
     {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories},
+    {"Puzzle", puzzle},
 };
 
 }  // namespace

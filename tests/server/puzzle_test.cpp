@@ -56,7 +56,7 @@ TEST_F(Puzzle, ARewardIsPaidOnceForAGameThatWasStarted) {
 
     user.post("useStamina", R"({"dif":2,"kind":"normal"})");
     const auto lost = user.post("highScore", R"({"kind":"set","score":0,"level":"normal"})");
-    EXPECT_EQ(lost.get<int>("coin"), before + 210);
+    EXPECT_EQ(lost.get<int>("coin"), before + 200);
     EXPECT_EQ(lost.get<std::string>("normal"), "90000");
 }
 
