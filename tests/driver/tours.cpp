@@ -78,11 +78,8 @@ void puzzle(Driver& app) {
 }
 
 constexpr Tour kTours[] = {
-    {"Startup", goHome},
-    {"Settings", settings},
-    {"GiftsAndFriends", giftsAndFriends},
-    {"Stories", stories},
-    {"Puzzle", puzzle},
+    {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
+    {"Stories", stories}, {"Puzzle", puzzle},
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ void GameHome::start() {
     diaObj = object().descendant("Dia");
     staticStructs.startFlag = false;
     PopUpManager::Instance().PopUpTutorialOnce("H4", SaveLoadManager::Instance().Tutorial_h4);
-    showGiftCount();
+    showHoldings();
     DispatchEvent(VelmorEvent::SCENE_READY);
 }
 
@@ -118,8 +118,7 @@ void GameHome::buyRecovery(std::string kind) {
 void GameHome::GetStaminaItemJson() {
     APIConnectManager::Instance().LoadingAnimeEnd();
     logs::debug("The recovery has been bought");
-    coinObj->child("CoinText").get<HaveCoinDia>().UpdateCoinDia();
-    diaObj->child("DiaText").get<HaveCoinDia>().UpdateCoinDia();
+    showHoldings();
     PopUpManager::Instance().PopUpClose();
     pl->setActive(false);
     PopUpManager::Instance().PopUpMessage(
@@ -139,9 +138,13 @@ void GameHome::getJson() {
 
 void GameHome::GoingGiftScene() {
     PopUpManager::Instance().PopUpGift();
-    PopUpManager::Instance().whenDismissed({this, &GameHome::showGiftCount});
+    PopUpManager::Instance().whenDismissed({this, &GameHome::showHoldings});
 }
 
-void GameHome::showGiftCount() { kit::showBadge(*markObj->parent(), TopMenu::iconOrderList.gift.update); }
+void GameHome::showHoldings() {
+    coinObj->child("CoinText").get<HaveCoinDia>().UpdateCoinDia();
+    diaObj->child("DiaText").get<HaveCoinDia>().UpdateCoinDia();
+    kit::showBadge(*markObj->parent(), TopMenu::iconOrderList.gift.update);
+}
 
 }  // namespace app

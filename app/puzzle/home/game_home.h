@@ -90,7 +90,8 @@ private:
     void buyRecovery(std::string kind);
     void GetStaminaItemJson();
     void getJson();
-    void showGiftCount();
+    /// Coins, diamonds and the number of gifts.
+    void showHoldings();
 };
 
 /// The body of "useStamina".
