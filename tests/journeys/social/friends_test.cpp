@@ -118,6 +118,7 @@ TEST_F(Friends, TheRequestDialogStaysAndKeepsItsRowWhenTheListIsFull) {
 }
 
 TEST_F(Friends, RepliesForATabThatWasLeftBuildNoRows) {
+    ASSERT_TRUE(drive("home")) << "the downloads would take too long at that latency";
     options.latency = 40;
     arrive();
     fillList();
