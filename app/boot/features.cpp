@@ -3,6 +3,7 @@
 #include "app/profile/registration/first_login.h"
 #include "app/profile/social.h"
 #include "app/puzzle/puzzle.h"
+#include "app/room/scene/pirel.h"
 #include "app/story/story.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void registerFeatures() {
     registerStories();
     registerPuzzle();
     registerSocial();
+    registerRoom();
 }
 
 }  // namespace app

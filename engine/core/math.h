@@ -35,6 +35,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// The direction need not be of length 1.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+
 /// Red, green, blue and opacity from 0 to 1, not premultiplied. White by default.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/step_time.h"
+#include "engine/render/stage.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -75,19 +76,35 @@ void ParticleSystem::paint(Painter& painter) {
     if (!onCanvas_) paintParticles(painter, Color::white());
 }
 
+void ParticleSystem::submit(Stage& stage) {
+    if (onCanvas_) return;
+    const Mat4 toWorld = object().worldMatrix();
+    const float scale = glm::length(toWorld[1]);
+    std::vector<Stage::Point> corners;
+    for (const Particle& particle : particles_) {
+        for (const Vertex& corner : cornersOf(particle, Color::white())) {
+            corners.push_back({.position = Vec3(toWorld[3]) + stage.orientation() * Vec3(corner.position * scale, 0),
+                               .uv = sprite.region.min + corner.uv * sprite.region.size(),
+                               .color = corner.color});
+        }
+    }
+    stage.addQuads(sprite.texture, corners, blend == Blend::Additive);
+}
+
+std::array<Vertex, 4> ParticleSystem::cornersOf(const Particle& particle, Color tint) const {
+    const float progress = particle.age / particle.lifetime;
+    Color color = particle.color * tint;
+    color.a *= std::min(1.f, (1 - progress) / kFadingShare);
+    const Vec2 right = unitVector(particle.angle) * particle.size * glm::mix(1.f, endScale, progress);
+    const auto corner = [&](Vec2 uv) {
+        return Vertex{particle.position + right * (uv.x - 0.5f) + Vec2(-right.y, right.x) * (uv.y - 0.5f), uv, color};
+    };
+    return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
 void ParticleSystem::paintParticles(Painter& painter, Color tint) const {
     painter.setBlend(blend);
-    for (const Particle& particle : particles_) {
-        const float progress = particle.age / particle.lifetime;
-        Color color = particle.color * tint;
-        color.a *= std::min(1.f, (1 - progress) / kFadingShare);
-        const Vec2 right = unitVector(particle.angle) * particle.size * glm::mix(1.f, endScale, progress);
-        const auto corner = [&](Vec2 uv) {
-            return Vertex{particle.position + right * (uv.x - 0.5f) + Vec2(-right.y, right.x) * (uv.y - 0.5f), uv,
-                          color};
-        };
-        painter.quad(sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-    }
+    for (const Particle& particle : particles_) painter.quad(sprite, cornersOf(particle, tint));
     painter.setBlend(Blend::Normal);
 }
 

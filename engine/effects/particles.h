@@ -54,6 +54,8 @@ public:
     bool playing() const { return emitting_ || !particles_.empty(); }
 
     void paint(Painter& painter) override;
+    /// In perspective they face the camera.
+    void submit(Stage& stage) override;
 
 private:
     class OnCanvas;
@@ -74,6 +76,7 @@ private:
     void onDisable() override { clear(); }
 
     void emit(int count);
+    std::array<Vertex, 4> cornersOf(const Particle& particle, Color tint) const;
     void paintParticles(Painter& painter, Color tint) const;
 
     std::vector<Particle> particles_;

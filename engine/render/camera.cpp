@@ -1,12 +1,18 @@
 #include "engine/render/camera.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/stage.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr float kNearestInPerspective = 0.3f;
+
+}  // namespace
 
 Ref<Camera> Camera::main() {
     Camera* oldest = nullptr;
@@ -18,13 +24,23 @@ Ref<Camera> Camera::main() {
     return oldest;
 }
 
-Vec3 Camera::worldToScreen(Vec3 point) const { return cameraToScreen(viewport) * worldToCamera() * Vec4(point, 1); }
+Vec3 Camera::worldToScreen(Vec3 point) const {
+    const Vec3 seen = worldToCamera() * Vec4(point, 1);
+    return cameraToScreen(viewport) * Vec4(Vec2(seen) / shrinkAt(seen.z), seen.z, 1);
+}
 
 Vec3 Camera::screenToWorld(Vec2 point, float distance) const {
-    return glm::inverse(cameraToScreen(viewport) * worldToCamera()) * Vec4(point, distance, 1);
+    const Vec2 seen = glm::inverse(cameraToScreen(viewport)) * Vec4(point, 0, 1);
+    return glm::inverse(worldToCamera()) * Vec4(seen * shrinkAt(distance), distance, 1);
+}
+
+Ray Camera::screenRay(Vec2 point) const {
+    const Vec3 origin = screenToWorld(point, nearClip);
+    return {origin, screenToWorld(point, farClip) - origin};
 }
 
 void Camera::renderInto(Texture& texture) const {
+    if (fieldOfView > 0) return stageRenderers(texture, background.value_or(Color::clear()));
     Painter painter(texture, texture.size());
     painter.clear(background.value_or(Color::clear()));
     paintRenderers(painter, {Vec2(0), texture.size()});
@@ -35,14 +51,38 @@ void Camera::draw(Painter& painter) {
         painter.flush();
         return renderInto(*target);
     }
+    if (fieldOfView > 0) {
+        painter.flush();
+        const glm::ivec2 pixels = glm::max(painter.pixelsOf(viewport.size()), 1);
+        if (!picture_ || picture_->size() != Vec2(pixels)) picture_ = Texture::renderTarget(pixels.x, pixels.y);
+        stageRenderers(*picture_, background ? background->withAlpha(1) : Color::clear());
+        return painter.sprite(picture_, viewport);
+    }
     painter.pushClip(viewport);
     if (background) painter.clear(background->withAlpha(1));
     paintRenderers(painter, viewport);
     painter.popClip();
 }
 
+Quat Camera::orientation() const { return object().rotation() * fromEuler({tilt, 0, 0}); }
+
 Mat4 Camera::worldToCamera() const {
-    return glm::translate(glm::mat4_cast(glm::inverse(object().rotation())), -object().position());
+    return glm::translate(glm::mat4_cast(glm::inverse(orientation())), -object().position());
+}
+
+float Camera::shrinkAt(float distance) const {
+    if (fieldOfView <= 0) return 1;
+    return std::max(distance, kNearestInPerspective) * std::tan(glm::radians(fieldOfView / 2)) / orthographicSize;
+}
+
+void Camera::stageRenderers(Texture& texture, Color ground) const {
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), texture.size().x / texture.size().y,
+                                                  std::max(nearClip, kNearestInPerspective), farClip);
+    Stage stage(object().position(), orientation(), projection * worldToCamera());
+    for (Renderer* renderer : Renderer::allLive()) {
+        if (sees(*renderer)) guarded(*renderer, [&] { renderer->submit(stage); });
+    }
+    stage.drawInto(texture, ground);
 }
 
 Mat4 Camera::cameraToScreen(const Rect& area) const {
@@ -61,7 +101,7 @@ void Camera::paintRenderers(Painter& painter, const Rect& area) const {
     const Mat4 worldToArea = cameraToScreen(area) * worldToCamera();
     std::vector<Seen> seen;
     for (Renderer* renderer : Renderer::allLive()) {
-        if (!(layerMask >> renderer->object().layer & 1)) continue;
+        if (!sees(*renderer)) continue;
         const Seen entry{renderer, worldToArea * renderer->object().worldMatrix()};
         if (entry.distance() >= nearClip && entry.distance() <= farClip) seen.push_back(entry);
     }

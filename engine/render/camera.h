@@ -5,17 +5,21 @@
 
 namespace engine {
 
-/// Something in the world that cameras draw: by rising `sortingOrder`, then from far to near, then oldest first.
+class Stage;
+
+/// Something in the world that cameras draw. A flat camera paints it by rising `sortingOrder`, then from far to near,
+/// then oldest first; a perspective camera has it submit its surfaces.
 class Renderer : public Component, public Listed<Renderer> {
 public:
     int sortingOrder = 0;
 
     /// The painter's transform is the object's, as the camera sees it.
-    virtual void paint(Painter& painter) = 0;
+    virtual void paint(Painter& /*painter*/) {}
+    virtual void submit(Stage& /*stage*/) {}
 };
 
-/// Shows the world's renderers without perspective, looking along its object's z axis. It lies behind the canvases
-/// unless its `order` is raised.
+/// Shows the world's renderers, looking along its object's z axis. It lies behind the canvases unless its `order` is
+/// raised.
 class Camera : public View {
 public:
     static constexpr int kDefaultOrder = -1000;
@@ -23,7 +27,11 @@ public:
 
     Camera() { order = kDefaultOrder; }
 
-    /// Half the height of what it sees, in units of the world.
+    /// In degrees from the bottom of the picture to its top. Above 0 it sees in perspective, and otherwise flat.
+    float fieldOfView = 0;
+    /// How many degrees further down than its object it looks.
+    float tilt = 0;
+    /// Half the height of what a flat camera sees, in units of the world.
     float orthographicSize = 5;
     /// It sees what lies between these distances.
     float nearClip = 0;
@@ -43,6 +51,8 @@ public:
     /// The z of the result is the distance in front of the camera.
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 screenToWorld(Vec2 point, float distance = 0) const;
+    /// From the camera through a point of the screen.
+    Ray screenRay(Vec2 point) const;
 
     /// Draws what it sees over the whole of a render target, now, even if the camera is disabled.
     void renderInto(Texture& texture) const;
@@ -50,10 +60,18 @@ public:
     void draw(Painter& painter) override;
 
 private:
+    Quat orientation() const;
     Mat4 worldToCamera() const;
+    /// How many times smaller than at its natural scale something at that distance looks.
+    float shrinkAt(float distance) const;
+    bool sees(const Renderer& renderer) const { return layerMask >> renderer.object().layer & 1; }
     /// Keeps z as the distance.
     Mat4 cameraToScreen(const Rect& area) const;
     void paintRenderers(Painter& painter, const Rect& area) const;
+    void stageRenderers(Texture& texture, Color ground) const;
+
+    /// What a perspective camera has drawn, on its way to the screen.
+    std::shared_ptr<Texture> picture_;
 };
 
 }  // namespace engine

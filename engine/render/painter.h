@@ -74,6 +74,9 @@ public:
     void popClip();
     void popAllClips();
 
+    /// How many pixels of the surface a size in screen units covers.
+    glm::ivec2 pixelsOf(Vec2 size) const;
+
     /// Whether any of a local rectangle could show through the current clip.
     bool visible(const Rect& rect) const;
 

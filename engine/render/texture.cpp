@@ -172,10 +172,10 @@ void Texture::bind(bool minified) {
     }
 }
 
-void Texture::bindAsTarget() {
+void Texture::bindAsTarget(bool opaque) {
     upload();
     attachFramebuffer();
-    traits_ = {};
+    traits_ = {.opaque = opaque};
     mipmapsCurrent_ = false;
     if (depthBuffer_) return;
     glGenRenderbuffers(1, &depthBuffer_);

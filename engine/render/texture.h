@@ -59,8 +59,8 @@ public:
     /// Smaller copies are made and sampled only where it is `minified`.
     void bind(bool minified);
 
-    /// For the renderer: makes a render target the one that is drawn into.
-    void bindAsTarget();
+    /// For the renderer: makes a render target the one that is drawn into. `opaque` promises that every pixel will be.
+    void bindAsTarget(bool opaque = false);
 
 private:
     struct Source;

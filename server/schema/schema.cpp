@@ -108,10 +108,39 @@ constexpr Sql kSocial = R"(
     CREATE INDEX footprints_by_visitor ON footprints (visitor);
 )";
 
+// The slots hold item ids.
+constexpr Sql kRooms = R"(
+    CREATE TABLE dolls (
+        user_id INTEGER NOT NULL REFERENCES users,
+        number INTEGER NOT NULL,
+        bodytype INTEGER NOT NULL,
+        head INTEGER NOT NULL,
+        face INTEGER NOT NULL,
+        body INTEGER NOT NULL,
+        back INTEGER NOT NULL,
+        arm INTEGER NOT NULL,
+        paint INTEGER NOT NULL,
+        effect INTEGER NOT NULL,
+        scalex REAL NOT NULL,
+        scaley REAL NOT NULL,
+        scalez REAL NOT NULL,
+        PRIMARY KEY (user_id, number)
+    );
+    CREATE TABLE decorations (
+        user_id INTEGER PRIMARY KEY REFERENCES users,
+        room INTEGER NOT NULL,
+        poster INTEGER NOT NULL,
+        tapestry INTEGER NOT NULL,
+        ontable INTEGER NOT NULL,
+        rightcorner INTEGER NOT NULL
+    );
+)";
+
 }  // namespace
 
 void migrate(Db& db, const std::vector<Migration>& ofFeatures) {
-    std::vector<Migration> steps = {{"cloud-1", kCloud}, {"users-1", kUsers}, {"social-1", kSocial}};
+    std::vector<Migration> steps = {
+        {"cloud-1", kCloud}, {"users-1", kUsers}, {"social-1", kSocial}, {"rooms-1", kRooms}};
     steps.insert(steps.end(), ofFeatures.begin(), ofFeatures.end());
 
     db.script("CREATE TABLE IF NOT EXISTS migrations (name TEXT PRIMARY KEY)");

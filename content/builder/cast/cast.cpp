@@ -85,9 +85,10 @@ std::string mascotSvg(std::string_view code, Framing framing) {
 }
 
 std::string mascotFigure(std::string_view code, Framing framing) {
-    return svgPart(framing == Framing::Face ? "mascot/head" : "mascot/figure",
-                   looksOf(common::mascotLook(talentOf(code))));
+    return svgPart(framing == Framing::Face ? "mascot/head" : "mascot/figure", mascotValues(code));
 }
+
+SvgValues mascotValues(std::string_view code) { return looksOf(common::mascotLook(talentOf(code))); }
 
 std::string accentOf(std::string_view code) { return hexColor(common::symbolColor(talentOf(code).color)); }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/builder/picture/svg.h"
+
 /// Pictures of the talents and their mascots, by talent code. An unknown code or word fails the build.
 ///
 /// A `…Svg` is a whole document on transparent ground, for `png`. A `…Figure` is a fragment to be placed by a
@@ -30,6 +32,9 @@ std::string mascotSvg(std::string_view code, Framing framing);
 
 /// Reaches from -200 (a rabbit's ears) over 85 (chin) to 185 (feet). `Framing::Face` leaves the body out.
 std::string mascotFigure(std::string_view code, Framing framing = Framing::Full);
+
+/// What the templates of art/mascot are filled in with: species, marking, eyes, the ears' angles and the colours.
+SvgValues mascotValues(std::string_view code);
 
 /// The talent's own colour as "#rrggbb".
 std::string accentOf(std::string_view code);

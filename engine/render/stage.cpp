@@ -1,0 +1,225 @@
+#include "engine/render/stage.h"
+
+#include "engine/render/gl.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr uint32_t kUnused = ~0u;
+/// In the camera's space.
+constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
+constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 pointColor;
+layout(location = 2) in vec3 pointUvLight;
+out vec4 color;
+out vec3 uvLight;
+
+void main() {
+    color = pointColor;
+    uvLight = pointUvLight;
+    gl_Position = position;
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+in vec4 color;
+in vec3 uvLight;
+uniform sampler2D picture;
+out vec4 result;
+
+void main() {
+    result = color;
+#if TEXTURED
+    vec4 texel = texture(picture, uvLight.xy);
+#if ALPHA_TEST || ALPHA_BLEND || ALPHA_PREMULTIPLY
+    texel.rgb /= max(texel.a, 0.004);
+#endif
+    result *= texel;
+#endif
+#if LIT
+    result.rgb *= mix(vec3(0.89, 0.85, 0.92), vec3(1.0), clamp(uvLight.z * 5.0 - 0.3, 0.0, 1.0));
+#endif
+#if ALPHA_TEST
+    if (result.a < 0.5) discard;
+#endif
+#if ALPHA_PREMULTIPLY
+    result.rgb *= result.a;
+#elif !ALPHA_BLEND
+    result.a = 1.0;
+#endif
+})";
+
+GLuint programFor(const Material& m) {
+    static GLuint programs[2][2][2][2][2];
+    const bool textured = m.mainTexture != nullptr;
+    GLuint& program = programs[textured][m.lit][m.alphaTest][m.alphaBlend][m.alphaPremultiply];
+    if (!program) {
+        program = gl::buildProgram(kVertexShader, kFragmentShader,
+                                   fmt::format("#define TEXTURED {:d}\n#define LIT {:d}\n#define ALPHA_TEST {:d}\n"
+                                               "#define ALPHA_BLEND {:d}\n#define ALPHA_PREMULTIPLY {:d}",
+                                               textured, m.lit, m.alphaTest, m.alphaBlend, m.alphaPremultiply));
+    }
+    return program;
+}
+
+GLenum glFactor(Material::Factor factor) {
+    using enum Material::Factor;
+    return factor == Zero          ? GL_ZERO
+           : factor == One         ? GL_ONE
+           : factor == SourceAlpha ? GL_SRC_ALPHA
+                                   : GL_ONE_MINUS_SRC_ALPHA;
+}
+
+void apply(const Material& material) {
+    glUseProgram(programFor(material));
+    if (material.mainTexture) material.mainTexture->bind(true);
+    glDepthMask(material.zWrite);
+    // A blended surface often lies exactly on another: a paint on the skin, a shadow on the floor.
+    for (GLenum feature : {GL_BLEND, GL_POLYGON_OFFSET_FILL}) {
+        material.dstBlend == Material::Factor::Zero ? glDisable(feature) : glEnable(feature);
+    }
+    glBlendFuncSeparate(glFactor(material.srcBlend), glFactor(material.dstBlend), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Makes the one multisampled surface, which only ever grows, the one that is drawn into.
+GLuint bindSampledSurface(glm::ivec2 size) {
+    static GLuint framebuffer = 0;
+    static GLuint buffers[2];
+    static glm::ivec2 allocated{0};
+    if (!framebuffer) {
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(2, buffers);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (glm::any(glm::greaterThan(size, allocated))) {
+        allocated = glm::max(allocated, size);
+        const auto attach = [](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, allocated.x, allocated.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    return framebuffer;
+}
+
+/// A bit for each side of the view that the point lies beyond.
+uint8_t sidesBeyond(Vec4 clip) {
+    return (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 | (clip.y > clip.w) << 3;
+}
+
+}  // namespace
+
+Stage::Stage(Vec3 eye, Quat orientation, const Mat4& worldToClip)
+    : eye_(eye), orientation_(orientation), worldToClip_(worldToClip), toLight_(orientation * kToLight) {}
+
+void Stage::add(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                float scale) {
+    if (!material.zWrite && material.color.a <= 0) return;
+    addDraw(material, points, indices, material.doubleSided ? Side::Both : Side::Front);
+    if (material.outline > 0 && material.zWrite) addOutline(material, points, indices, scale);
+}
+
+void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> corners, bool additive) {
+    Material material{.mainTexture = std::move(texture), .lit = false};
+    material.setMode(Material::Mode::Fade);
+    if (additive) material.dstBlend = Material::Factor::One;
+    std::vector<uint32_t> indices;
+    for (uint32_t i = 0; i + 3 < corners.size(); i += 4)
+        indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    addDraw(material, corners, indices, Side::Both);
+}
+
+// The far side of a slightly swollen copy shows round the edges.
+void Stage::addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                       float scale) {
+    std::vector<Point> swollen(points.begin(), points.end());
+    for (Point& point : swollen) {
+        point.position += point.normal * (material.outline * scale);
+        point.color = material.outlineColor.value_or(point.color * material.color * kOutlineShade);
+    }
+    addDraw({.lit = false}, swollen, indices, Side::Back);
+}
+
+void Stage::addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                    Side side) {
+    struct Projected {
+        Vec4 clip;
+        uint32_t corner;
+        uint8_t beyond;
+    };
+    std::vector<Projected> projected(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec4 clip = worldToClip_ * Vec4(points[i].position, 1);
+        projected[i] = {clip, kUnused, sidesBeyond(clip)};
+    }
+
+    const size_t first = indices_.size();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (projected[a].beyond & projected[b].beyond & projected[c].beyond) continue;
+        const Vec3 origin = points[a].position;
+        const bool front =
+            glm::dot(glm::cross(points[b].position - origin, points[c].position - origin), eye_ - origin) > 0;
+        if (side == (front ? Side::Back : Side::Front)) continue;
+        for (uint32_t index : {a, b, c}) {
+            if (projected[index].corner == kUnused) {
+                const Point& point = points[index];
+                projected[index].corner = corners_.size();
+                corners_.push_back(
+                    {projected[index].clip, point.color * material.color, point.uv, glm::dot(point.normal, toLight_)});
+            }
+            indices_.push_back(projected[index].corner);
+        }
+    }
+    if (indices_.size() > first)
+        draws_.push_back({material, first, indices_.size() - first, corners_.back().clipPosition.w});
+}
+
+void Stage::drawInto(Texture& target, Color background) {
+    gl::requireContext();
+    const glm::ivec2 size = target.size();
+    const GLuint sampled = bindSampledSurface(size);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!draws_.empty()) submit();
+
+    target.bindAsTarget(background.a >= 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Stage::submit() {
+    std::ranges::stable_sort(draws_, {}, [](const Draw& draw) {
+        const int queue = draw.material.queue();
+        return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -2);
+    glActiveTexture(GL_TEXTURE0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].clipPosition);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].color);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].uv);
+    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    for (const Draw& draw : draws_) {
+        apply(draw.material);
+        glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, &indices_[draw.firstIndex]);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

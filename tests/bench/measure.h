@@ -1,0 +1,40 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "engine/render/screen.h"
+
+namespace bench {
+
+/// Times `work` alone, and reports the median, the 99th percentile and the worst.
+inline void measure(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(taken.count());
+        milliseconds.push_back(taken.count() * 1000);
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
+}
+
+/// Includes reading the picture back, which is what makes the rasteriser finish it.
+inline void measureDrawing(benchmark::State& state, const std::function<void()>& prepare) {
+    const auto target = engine::Texture::renderTarget(engine::kScreenWidth, engine::kScreenHeight);
+    measure(state, prepare, [&] {
+        engine::Painter painter(*target);
+        engine::drawScreen(painter);
+        benchmark::DoNotOptimize(target->read());
+    });
+}
+
+}  // namespace bench
