@@ -27,13 +27,16 @@ inline void measure(benchmark::State& state, const std::function<void()>& prepar
     state.counters["worst_ms"] = milliseconds.back();
 }
 
-/// Includes reading the picture back, which is what makes the rasteriser finish it.
+/// Reading one pixel that is made from the picture has the rasteriser finish all of it.
 inline void measureDrawing(benchmark::State& state, const std::function<void()>& prepare) {
     const auto target = engine::Texture::renderTarget(engine::kScreenWidth, engine::kScreenHeight);
+    const auto pixel = engine::Texture::renderTarget(1, 1);
+    const engine::Sprite corner = engine::Sprite(target).part({{0, 0}, {1, 1}});
     measure(state, prepare, [&] {
         engine::Painter painter(*target);
         engine::drawScreen(painter);
-        benchmark::DoNotOptimize(target->read());
+        engine::Painter(*pixel, {1, 1}).sprite(corner, {{0, 0}, {1, 1}});
+        benchmark::DoNotOptimize(pixel->read());
     });
 }
 

@@ -34,7 +34,7 @@ void startVirtualClock(platform::clock::Time start) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) {
+Driver::Driver(const Options& options) : latency_(options.latency) {
     startVirtualClock(options.now.value_or(platform::clock::now()));
     engine::jobs::runInLockstep(options.latency);
     platform::opener::setHandler([this](const std::string& address) { opened_.push_back(address); });
@@ -64,7 +64,9 @@ void Driver::frames(int count) {
 void Driver::wait(float seconds) { frames(std::lround(seconds * Time::kStepsPerSecond)); }
 
 void Driver::until(const std::function<bool()>& done, std::string_view what) {
-    for (int steps = 0; !done(); ++steps) {
+    // Hundreds of bundles are downloaded one by one, and each of them waits out the latency.
+    const auto downloading = [&] { return scene().empty() || scene() == "Loading"; };
+    for (double steps = 0; !done(); steps += downloading() ? 1.0 / (1 + latency_) : 1) {
         if (steps >= kPatienceSeconds * Time::kStepsPerSecond) {
             throw Error(fmt::format("gave up waiting for {}; the scene is {} and shows [{}]", what, scene(),
                                     fmt::join(sight::texts(), " | ")));

@@ -108,6 +108,7 @@ private:
     void step();
     void send(platform::InputEvent event);
 
+    int latency_;
     /// Made once the clock and the jobs are ours.
     std::optional<app::Application> app_;
     StepWrapper wrapper_;

@@ -77,9 +77,18 @@ void puzzle(Driver& app) {
     goHome(app);
 }
 
+void room(Driver& app) {
+    tapInTurn(app, {"@Icons/room"});
+    app.untilScene("Pirel");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"メニュー", "あしあと"});
+    app.wait(2);
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
-    {"Stories", stories}, {"Puzzle", puzzle},
+    {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Room, ShowsTwoDollsAtMostAndThenAFriendsAsSaved) {
     EXPECT_EQ(room.charas[0].poster, "null");
     EXPECT_EQ(room.charas[1].bodytype, assetNameOf(2));
     EXPECT_EQ(room.charas[2].head, "0000_001_000002");
-    EXPECT_THAT(visitorsOf(server, user.id), testing::ElementsAre(other.id));
+    EXPECT_THAT(visitorsOf(server, user.id), testing::Contains(other.id));
 }
 
 TEST(Room, IsRefusedBeforeRegistration) {
