@@ -1,5 +1,6 @@
 // The gift box: what waits in it, taking gifts out, and the history of those taken.
 
+#include "common/items.h"
 #include "platform/text.h"
 #include "server/core/belongings.h"
 #include "server/core/features.h"
@@ -58,7 +59,9 @@ std::pair<std::string, std::string> describe(const Stored& gift) {
         case Gift::Kind::Credit: return {"3", "クレジット"};
         case Gift::Kind::Item: break;
     }
-    return {"", "アイテム"};
+    const common::Item* item = common::itemById(gift.item_id);
+    if (!item) return {"", "アイテム"};
+    return {item->assetName, item->name};
 }
 
 std::vector<Listed> listed(const std::vector<Stored>& gifts) {

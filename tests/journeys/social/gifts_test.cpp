@@ -1,6 +1,8 @@
 #include "server/core/gifts.h"
 #include "app/profile/gifts/gift_actions.h"
+#include "common/items.h"
 #include "platform/http.h"
+#include "server/core/belongings.h"
 #include "server/core/officials.h"
 #include "tests/driver/sight.h"
 #include "tests/journeys/social/social_journey.h"
@@ -47,6 +49,28 @@ TEST_F(Gifts, AreSummedUpAndPaidOnceThoughTheRequestIsSentAgain) {
     untilText("受け取ったギフトはありません");
     tap("@Tab0");
     untilText("あとで");
+}
+
+TEST_F(Gifts, ItemsAreNamedSummedByKindAndOwnedAndTheSceneLeadsBackToThePuzzle) {
+    using common::ItemKind;
+    launch("GameHome");
+    std::vector<const common::Item*> given;
+    for (const ItemKind kind : {ItemKind::BodyType, ItemKind::Poster, ItemKind::Head, ItemKind::Arm}) {
+        given.push_back(&common::items(kind).back());
+    }
+    onServer([&](server::Context& context, int user) {
+        for (const auto* item : given) server::gifts::give(context, user, {.kind = Kind::Item, .item = item->id});
+    });
+    tapAll({"OK", "その他", "ギフト一覧"});
+    untilScene("Gift");
+    untilText(given[1]->name);
+    tapAll({"すべて選択", "@Submit"});
+    untilText("ダイヤ : 30\nアクセサリー : 2\n家具 : 1\nマスコット : 1\n");
+    onServer([&](server::Context& context, int user) {
+        for (const auto* item : given) EXPECT_TRUE(server::belongings::owns(context, user, item->id)) << item->name;
+    });
+    tapAll({"OK", "@HeaderBackButton"});
+    untilScene("GameHome");
 }
 
 TEST_F(Gifts, ACreditNoticeIsNewestFirstAndLeadsToTheBox) {
