@@ -37,6 +37,8 @@ void SearchPieceKind::start() {
 
 void SearchPieceKind::SearchPieceErase(bool checkd, int maxTileX, int maxTileY, const TileGrid& pieceObjs) {
     if (!Searching(checkd, maxTileX, maxTileY, pieceObjs)) {
+        // The chain ends here: a touch can start the next erase before the player's turn has taken its first step.
+        elase->conbo = 0;
         BordManager::_m_PlayerCurrent = BordManager::OPERATION;
         return;
     }

@@ -161,6 +161,7 @@ TEST_F(Puzzle, CreditsComeBackAndCanBeBought) {
 }
 
 TEST_F(Puzzle, CreditsAreSentOnceADay) {
+    options.latency = 20;
     launch("TopMenu");
     home();
     onServer(
@@ -170,7 +171,10 @@ TEST_F(Puzzle, CreditsAreSentOnceADay) {
     untilScene("GameHome");
     tap("OK");
     tap("クレジット送信");
+    app().tap("クレジット送信");
     untilText("クレジットを送りました");
+    wait(2);
+    EXPECT_TRUE(sees("クレジットを送りました")) << "a second tap must not be refused over it";
     home();
     tap("@Icons/game");
     untilScene("GameHome");

@@ -127,6 +127,16 @@ TEST_F(Rules, AChainMultipliesTheScoreUpToTheCap) {
     EXPECT_TRUE(sees("9,999,999"));
 }
 
+TEST_F(Rules, ABlastInTheTurnsFirstFrameInheritsNoChain) {
+    Table::arrange("AAA....-");
+    BordManager::_m_PlayerCurrent = BordManager::SEARCH_PIECE_ERASE;
+    untilState(BordManager::OPERATION);
+    Table::score() = 0;
+    app().press(Table::pointOf({7, 0}));
+    untilState(BordManager::DOWN_PIECE);
+    EXPECT_EQ(Table::score(), 100);
+}
+
 TEST_F(Rules, DragsThatMakeNoMatchChangeNothing) {
     for (const Cell to : {Cell(1, 1), Cell(1, 2), Cell(2, 1)}) {
         Table::arrange("A/.AA");
