@@ -213,7 +213,16 @@ void TopMenu::onIcon(const Sprite& picture) {
     loadNextIcon();
 }
 
-void TopMenu::Info() { PopUpManager::Instance().PopUpInfo("aaa", "INFO"); }
+void TopMenu::Info() {
+    PopUpManager::Instance().PopUpInfo("aaa", "INFO");
+    PopUpManager::Instance().whenDismissed({this, &TopMenu::showWaitingRequests});
+}
+
+// The settings' badge counts the friend requests, and those can be answered among the notices.
+void TopMenu::showWaitingRequests() {
+    iconOrderList.option.update = std::ssize(StatusKeeper::requestFriends);
+    if (const auto icon = iconParentObj->findChild("option")) kit::showBadge(*icon, iconOrderList.option.update);
+}
 
 void TopMenu::Gift() {
     logs::debug("Gift");

@@ -77,6 +77,7 @@ private:
     void CreateIcon(int index, int slot);
     std::string IconName(int number, Object& icon);
     void open(int index);
+    void showWaitingRequests();
 
     void onBackdrop(const Sprite& picture);
     void loadTalent();

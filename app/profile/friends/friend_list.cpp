@@ -111,7 +111,7 @@ void buildSearchPanel(Object& panel) {
         if (!text::parseInt((*id)->get<Text>().text)) return alert("IDを入力してください。");
         machine.send(RelationStates::kRequest);
     };
-    *id = buildIdEntry(panel, "申請", "person_add", {&machine, request}).object().child("TextArea/Text");
+    *id = buildIdEntry(panel, "申請", "person_add", {&machine, request}).object();
     addRelationStates(machine, "Idle");
 }
 

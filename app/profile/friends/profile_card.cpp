@@ -88,18 +88,19 @@ Object& buildOwnIdCard(Object& tab) {
     return card;
 }
 
-InputField& buildIdEntry(Object& tab, std::string caption, std::string_view symbolName, Callback<> onGo) {
+Text& buildIdEntry(Object& tab, std::string caption, std::string_view symbolName, Callback<> onGo) {
     constexpr int kIdDigits = 9;
     constexpr float kTop = kIdCardHeight + 2 * kit::kGap;
     Object& card = addIdCard(tab, "search_id", kTop, "IDでさがす");
     InputField& field =
         kit::inputField(card, "InputField", at::top(96, kit::kTouch, kit::kMargin, 270), "9けたのID", kIdDigits);
     field.digitsOnly = true;
+    field.object().child("TextArea/Text").name = "sh_Text";
     kit::button(card, "Go", at::topRight({kit::kMargin, 96}, {220, kit::kTouch}), std::move(caption), std::move(onGo),
                 kit::Style::Primary, symbolName);
     addMascotTip(tab, at::top(kTop + kIdCardHeight + 70, 260, kit::kMargin),
                  "お友だちとIDを教えあって\nフレンドになろう！\nマスコットがお部屋に\n遊びに来てくれるよ♪");
-    return field;
+    return card.descendant("sh_Text").get<Text>();
 }
 
 std::string shortGreeting(std::string_view greeting) {

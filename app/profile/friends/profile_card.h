@@ -42,8 +42,8 @@ inline constexpr float kAnswerButtonsWidth = 224;
 /// The card "my_id" with the user's own id, "my_idtx", for the top of a search tab.
 Object& buildOwnIdCard(Object& tab);
 
-/// The card "search_id" below it, with an "InputField" for an id and a button "Go".
-InputField& buildIdEntry(Object& tab, std::string caption, std::string_view symbolName, Callback<> onGo);
+/// The card "search_id" below it, with an "InputField" for an id and a button "Go". Gives the field's text, "sh_Text".
+Text& buildIdEntry(Object& tab, std::string caption, std::string_view symbolName, Callback<> onGo);
 
 /// One line of at most 17 characters, and "..." if there are more.
 std::string shortGreeting(std::string_view greeting);

@@ -1,7 +1,6 @@
 #include "app/profile/notices/request_dialog.h"
 
 #include "app/backend/api/api.h"
-#include "app/frame/sound/sound_manager.h"
 #include "app/profile/friends/friend_places.h"
 #include "app/profile/friends/friend_records.h"
 #include "app/profile/friends/profile_card.h"
@@ -37,13 +36,13 @@ void PopUpProfileController::AssetLoadMascotIcon(const std::shared_ptr<Bundle>& 
 void PopUpProfileController::Friend_Approval() {
     api::post("friend", Fl_SendCodeRequestJson{"approval", data.friendId},
               {this, &PopUpProfileController::Approval_getJson});
-    SoundEffecter::OkButton();
+    se.OkButton();
 }
 
 void PopUpProfileController::Friend_Rejection() {
     api::post("friend", Fl_SendCodeRequestJson{"rejection", data.friendId},
               {this, &PopUpProfileController::Rejection_getJson});
-    SoundEffecter::NoButton();
+    se.NoButton();
 }
 
 void PopUpProfileController::Approval_getJson(const std::string& json) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/dialog/dialog_content.h"
+#include "app/frame/sound/sound_manager.h"
 #include "app/profile/notices/pop_up_info.h"
 
 namespace app {
@@ -16,6 +17,7 @@ public:
     FriendsInfoData data;
     /// The notice's row.
     Ref<Object> _boxobj;
+    SoundEffecter se;
 
     void setProfile(std::string_view talentID, std::string_view mascotID, const FriendsInfoData& notice,
                     Ref<Object> boxobj) override;

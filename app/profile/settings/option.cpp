@@ -10,7 +10,6 @@
 #include "app/frame/header/header_system.h"
 #include "app/frame/kit/dialog.h"
 #include "app/frame/scene/way_out.h"
-#include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
 #include "app/profile/push/push_op.h"
 #include "app/profile/settings/own_profile.h"
@@ -84,7 +83,7 @@ void Option::saveProfile() {
 }
 
 void Option::MoveTalent() {
-    SoundEffecter::MoveScene();
+    se.MoveScene();
     DispatchEvent(VelmorEvent::OPTIN_TALENT_LIST);
 }
 
@@ -122,12 +121,12 @@ void Option::Voice_set() {
 // ---- Moving the account
 
 void Option::M_panelUP() {
-    SoundEffecter::HeaderOpenButton();
+    se.HeaderOpenButton();
     kit::popIn(*ModelChange_view);
 }
 
 void Option::GetCode() {
-    SoundEffecter::OkButton();
+    se.OkButton();
     FireBaseManager::Instance().AddEventListener(FireBaseEvent::GET_TOKEN, {this, &Option::onToken});
     APIConnectManager::Instance().GetToken();
 }
@@ -147,22 +146,22 @@ void Option::showCode(const std::string& json) {
 }
 
 void Option::M_backbt() {
-    SoundEffecter::HeaderBackButton();
+    se.HeaderBackButton();
     ModelChange_view->setActive(false);
 }
 
 void Option::M_Canselbt() {
-    SoundEffecter::NoButton();
+    se.NoButton();
     ModelChange_view->setActive(false);
 }
 
 void Option::Mpop_backbt() {
-    SoundEffecter::OkButton();
+    se.OkButton();
     hideTransfer();
 }
 
 void Option::Mpop_backbt2() {
-    SoundEffecter::HeaderBackButton();
+    se.HeaderBackButton();
     hideTransfer();
 }
 
@@ -236,7 +235,7 @@ void Option::Shop_clos() {
 }
 
 void Option::MoveShop() {
-    SoundEffecter::MoveScene();
+    se.MoveScene();
     DispatchEvent(VelmorEvent::ITEM_SHOP_EVENT);
     ItemShop::itemShopType = ItemShopEvent::SceneType::DIAMOND;
 }

@@ -2,8 +2,8 @@
 
 #include "app/backend/bundles/asset_bundle_loader.h"
 #include "app/frame/events/velmor_behaviour.h"
+#include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/status_keeper.h"
-#include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
 #include "engine/web/web_view.h"
 
@@ -37,6 +37,7 @@ public:
     Clip SeClip;
     Clip BgmClip;
     Clip bgm_TopMenu;
+    SoundEffecter se;
 
     Ref<Object> ModelChange_view, mcpoppanel_view, mcpop_view;
     Ref<Text> user_id, mc_code;

@@ -60,7 +60,7 @@ void Option::Id_Copy() { clipboard::setText(StatusKeeper::UserID); }
 
 void Option::Sh_Friend() {
     showFriendTab(*sh_view, kSearchTab);
-    const auto id = text::parseInt(sh_view->child("search_id/InputField").get<InputField>().text());
+    const auto id = text::parseInt(sh_view->descendant("sh_Text").get<Text>().text);
     if (id) askForTab("friendserch", "", *id, &Option::Sh_getJson);
 }
 

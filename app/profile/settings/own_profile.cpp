@@ -120,6 +120,8 @@ void Option_RenameButton::Cancel() {
 void Option_RenameButton::restore() { name->text = StatusKeeper::UserName = before_; }
 
 void ReNameUser::ReNameEnd() {
+    // The field is empty after an edit, and merely touching it again must not take back the name that it shows.
+    if (std::exchange(edited_, true) && name->text().empty()) return;
     StatusKeeper::UserName = name->text();
     // So that the user still sees what the dialog's button would save.
     name->placeholder->get<Text>().text = name->text();

@@ -84,6 +84,9 @@ public:
     Ref<InputField> name;
 
     void ReNameEnd();
+
+private:
+    bool edited_ = false;
 };
 
 /// Adds the user's card to the menu's column.

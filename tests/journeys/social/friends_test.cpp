@@ -115,6 +115,8 @@ TEST_F(Friends, TheRequestDialogStaysAndKeepsItsRowWhenTheListIsFull) {
     tap("承認する");
     untilText("フレンドからのお知らせは");
     EXPECT_EQ(friendCount(), "11");
+    home();
+    EXPECT_FALSE(Object::find("Icons/option/Mark")) << "no request waits in the settings any more";
 }
 
 TEST_F(Friends, RepliesForATabThatWasLeftBuildNoRows) {

@@ -107,6 +107,16 @@ TEST_F(SettingsScreen, ANameThatIsCancelledEmptyOrRefusedIsNotKept) {
     EXPECT_EQ(StatusKeeper::UserName, name);
 }
 
+TEST_F(SettingsScreen, ATypedNameOutlastsAnotherTouchOnItsField) {
+    launch("Option");
+    tap("@Rename");
+    typeInto("@InputField", "みなと");
+    app().key(Key::Enter);
+    tapAll({"@InputField", "決定"});
+    wait(1);
+    EXPECT_EQ(stored("SELECT name FROM users WHERE id = ?"), "みなと");
+}
+
 TEST_F(SettingsScreen, AVolumeIsSavedWhenItsSliderIsLetGo) {
     launch("Option");
     auto& saved = SaveLoadManager::Instance().VolumeVoice;
