@@ -90,6 +90,7 @@ struct Jobs {
     Pool pool;
     std::list<Job> pending;
     std::optional<int> lockstepLatency;
+    std::chrono::nanoseconds lockstepWork{0};
 };
 
 Jobs& theJobs() {
@@ -114,6 +115,8 @@ void jobs::submit(std::function<void()> work, Callback<> done, std::string_view 
 
 void jobs::runInLockstep(int latency) { theJobs().lockstepLatency = latency; }
 
+std::chrono::nanoseconds jobs::lockstepWork() { return theJobs().lockstepWork; }
+
 bool jobs::busy() { return !theJobs().pending.empty(); }
 
 void internal::deliverJobs() {
@@ -123,7 +126,11 @@ void internal::deliverJobs() {
     std::set<std::string_view> waitingLanes;
     for (auto next = pending.begin(); next != pending.end();) {
         const auto job = next++;
-        if (job->dueFrame && !job->performed.exchange(true)) job->perform();
+        if (job->dueFrame && !job->performed.exchange(true)) {
+            const auto start = std::chrono::steady_clock::now();
+            job->perform();
+            theJobs().lockstepWork += std::chrono::steady_clock::now() - start;
+        }
         if (job->performed && job->dueFrame <= Time::frame() && !waitingLanes.contains(job->lane)) {
             finished.splice(finished.end(), pending, job);
         } else if (!job->lane.empty()) {

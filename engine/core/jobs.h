@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ void run(Work work, std::type_identity_t<Callback<Result>> done, std::string_vie
 /// Makes runs repeatable: from now on each job is done, in order, before the next step, and its result arrives
 /// `latency` steps after that.
 void runInLockstep(int latency);
+
+/// How long the steps have spent, in lockstep, on work that is otherwise the workers'.
+std::chrono::nanoseconds lockstepWork();
 
 /// Whether a job has yet to report.
 bool busy();

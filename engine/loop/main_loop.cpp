@@ -5,9 +5,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "platform/log.h"
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -68,11 +70,13 @@ private:
         Painter painter(area.origin, area.size);
         drawScreen(painter);
         window_.present();
+        if (!std::exchange(shown_, true)) platform::logs::info("the first frame is up");
     }
 
     platform::Window& window_;
     Clock::time_point nextStep_ = Clock::now();
     bool inBackground_ = false;
+    bool shown_ = false;
     std::optional<Rect> textArea_;
 };
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <functional>
 
-#include "engine/render/screen.h"
+#include "tests/bench/surface.h"
 
 namespace bench {
 
@@ -30,17 +30,9 @@ inline void measure(benchmark::State& state, const std::function<void()>& prepar
     state.counters["worst_ms"] = milliseconds.back();
 }
 
-/// Reading one pixel that is made from the picture has the rasteriser finish all of it.
 inline void measureDrawing(benchmark::State& state, const std::function<void()>& prepare) {
-    const auto target = engine::Texture::renderTarget(engine::kScreenWidth, engine::kScreenHeight);
-    const auto pixel = engine::Texture::renderTarget(1, 1);
-    const engine::Sprite corner = engine::Sprite(target).part({{0, 0}, {1, 1}});
-    measure(state, prepare, [&] {
-        engine::Painter painter(*target);
-        engine::drawScreen(painter);
-        engine::Painter(*pixel, {1, 1}).sprite(corner, {{0, 0}, {1, 1}});
-        benchmark::DoNotOptimize(pixel->read());
-    });
+    const Surface surface;
+    measure(state, prepare, [&] { surface.draw(engine::drawScreen); });
 }
 
 }  // namespace bench

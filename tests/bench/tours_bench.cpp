@@ -1,0 +1,193 @@
+// Plays every tour twenty times: the cost of steps and frames in each scene, and what memory does meanwhile.
+
+#include <malloc.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "app/boot/transition_table.h"
+#include "app/frame/scene/scene_controller.h"
+#include "engine/core/fault.h"
+#include "engine/core/jobs.h"
+#include "engine/core/scene.h"
+#include "platform/log.h"
+#include "tests/bench/surface.h"
+#include "tests/bench/table.h"
+#include "tests/driver/tours.h"
+#include "tests/support/temp_folder.h"
+
+namespace bench {
+namespace {
+
+constexpr int kRounds = 20;
+/// Every how many steps a frame is drawn: in the first round to time them, later so that pictures are uploaded.
+constexpr int kStepsPerTimedFrame = 6;
+constexpr int kStepsPerLaterFrame = 60;
+/// The bare layer is timed among the frames, so that whatever else the machine does weighs on both.
+constexpr int kFramesPerLayer = 10;
+
+/// A line of /proc/self/status.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+
+/// Translucent noise, on which the renderer can save nothing.
+engine::Sprite noise() {
+    engine::Picture picture(engine::kScreenWidth, engine::kScreenHeight);
+    std::minstd_rand dice;
+    for (platform::Rgba& pixel : picture.pixels) pixel = {uint8_t(dice()), uint8_t(dice()), uint8_t(dice()), 128};
+    return engine::Texture::fromPicture(std::move(picture));
+}
+
+class Stopwatch {
+public:
+    explicit Stopwatch(driver::Driver& app) : app_(app) {}
+
+    void step(void (*step)()) {
+        const bool wasSettled = app::SceneController::Instance().settled();
+        const auto workers = engine::jobs::lockstepWork();
+        const auto start = Clock::now();
+        step();
+        const double taken = milliseconds(Clock::now() - start - (engine::jobs::lockstepWork() - workers));
+        if (app_.scene().empty()) return;
+
+        Scene& scene = scenes_[app_.scene()];
+        const bool settled = wasSettled && app::SceneController::Instance().settled();
+        if (!settled) scene.longestChange = std::max(scene.longestChange, taken);
+        if (settled && timing) scene.steps.push_back(taken);
+        if (++steps_ % (timing ? kStepsPerTimedFrame : kStepsPerLaterFrame) != 0) return;
+
+        const double frame = timeDrawing(engine::drawScreen);
+        if (timing) scene.frames.push_back(frame);
+        if (timing && steps_ % (kStepsPerTimedFrame * kFramesPerLayer) == 0) timeLayer();
+    }
+
+    void report() const {
+        struct Worst {
+            void offer(double value, const std::string& where) {
+                if (value > time) *this = {value, where};
+            }
+            double time = 0;
+            std::string scene;
+        } frame, step, change;
+
+        fmt::print(stderr, "{:<20}{:>14}{:>14}{:>14}\n", "ms", "frame median", "step 99 %", "longest change");
+        for (const auto& [name, scene] : scenes_) {
+            const double frameTime = scene.frames.empty() ? 0 : quantile(scene.frames, 0.5);
+            const double stepTime = scene.steps.empty() ? 0 : quantile(scene.steps, 0.99);
+            fmt::print(stderr, "{:<20}{:>14.1f}{:>14.2f}{:>14.1f}\n", name, frameTime, stepTime, scene.longestChange);
+            frame.offer(frameTime, name);
+            step.offer(stepTime, name);
+            change.offer(scene.longestChange, name);
+        }
+        for (const app::ScreenRow& row : app::transitionTable()) {
+            if (!scenes_.contains(std::string(row.scene))) fmt::print(stderr, "{:<20}on no tour\n", row.scene);
+        }
+
+        const double layer = quantile(layers_, 0.5);
+        printRow("drawn frame, median, slowest scene",
+                 fmt::format("{:.1f} ms in {}: {:.1f} x {:.2f} ms", frame.time, frame.scene, frame.time / layer, layer),
+                 "8 x one blended layer", frame.time <= 8 * layer);
+        printRow("logic step, 99th percentile, slowest scene", fmt::format("{:.2f} ms in {}", step.time, step.scene),
+                 "2 ms", step.time <= 2);
+        printRow("longest step of a scene change", fmt::format("{:.1f} ms into {}", change.time, change.scene), "50 ms",
+                 change.time <= 50);
+    }
+
+    /// Off once the samples have been taken, so that they do not count as growth.
+    bool timing = true;
+
+private:
+    struct Scene {
+        std::vector<double> steps;
+        std::vector<double> frames;
+        double longestChange = 0;
+    };
+
+    double timeDrawing(const std::function<void(engine::Painter&)>& paint) const {
+        const auto start = Clock::now();
+        surface_.draw(paint);
+        return milliseconds(Clock::now() - start);
+    }
+
+    void timeLayer() {
+        layers_.push_back(timeDrawing([&](engine::Painter& painter) {
+            painter.clear(engine::Color::black());
+            painter.sprite(layer_, {{0, 0}, engine::kScreenSize});
+        }));
+    }
+
+    driver::Driver& app_;
+    Surface surface_;
+    engine::Sprite layer_ = noise();
+    int steps_ = 0;
+    std::map<std::string, Scene> scenes_;
+    std::vector<double> layers_;
+};
+
+int countFrom(const engine::Object& object) {
+    int count = 1;
+    for (int i = 0; i < object.childCount(); ++i) count += countFrom(object.child(i));
+    return count;
+}
+
+int liveObjects() {
+    int count = 0;
+    for (const engine::Scene* scene : engine::scenes::loaded()) {
+        for (const engine::Object* root : scene->roots()) count += countFrom(*root);
+    }
+    return count;
+}
+
+/// What is held while the home menu stands still.
+struct Held {
+    double memory;
+    int objects = liveObjects();
+    int textures = engine::Texture::liveCount();
+
+    static Held now() {
+        // Freed memory that the allocator keeps for later would only blur the comparison.
+        malloc_trim(0);
+        return {megabytes("VmRSS:")};
+    }
+};
+
+void reportMemory(double peak, const Held& second, const Held& last) {
+    const double growth = (last.memory / second.memory - 1) * 100;
+    printRow("peak memory over a tour of every feature", fmt::format("{:.0f} MB", peak), "400 MB", peak <= 400);
+    printRow(fmt::format("growth from the 2nd to the {}th tour", kRounds),
+             fmt::format("{:+.1f} %; objects {} to {}, textures {} to {}", growth, second.objects, last.objects,
+                         second.textures, last.textures),
+             "under 5 %, equal counts",
+             growth < 5 && second.objects == last.objects && second.textures == last.textures);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main() {
+    using namespace bench;
+    const support::TempFolder folder;
+    driver::Driver app({.launch = {.data = folder.path()}});
+    platform::logs::setLevel(platform::logs::Level::Error);
+    Stopwatch stopwatch(app);
+    app.wrapSteps([&](auto step) { stopwatch.step(step); });
+
+    double peak = 0;
+    std::vector<Held> held;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const driver::Tour& tour : driver::tours()) tour.play(app);
+        app.wait(3);
+        if (std::exchange(stopwatch.timing, false)) peak = megabytes("VmHWM:");
+        held.push_back(Held::now());
+    }
+    stopwatch.report();
+    reportMemory(peak, held[1], held.back());
+    return engine::faults::count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
