@@ -46,9 +46,24 @@ vec3 shifted(vec3 c) {
     return turned * mix(1.0, asBefore, turned.r > turned.b ? 0.0 : 0.85);
 }
 
+// Blurs along an edge and not across it. Multisampling would cost a software rasteriser several times as much.
+vec4 smoothed() {
+    const vec4 weights = vec4(0.30, 0.59, 0.11, 0.5);
+    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
+    float upLeft = dot(textureLod(picture, uv + texel * vec2(-0.5, 0.5), 0.0), weights);
+    float upRight = dot(textureLod(picture, uv + texel * 0.5, 0.0), weights);
+    float downLeft = dot(textureLod(picture, uv - texel * 0.5, 0.0), weights);
+    float downRight = dot(textureLod(picture, uv + texel * vec2(0.5, -0.5), 0.0), weights);
+    vec2 along = vec2(downLeft + downRight - upLeft - upRight, upRight + downRight - upLeft - downLeft);
+    along = clamp(0.3 * along / (min(abs(along.x), abs(along.y)) + 0.04), -1.0, 1.0) * texel;
+    return 0.5 * (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0));
+}
+
 void main() {
     result = color;
-#if TEXTURED
+#if SMOOTHED
+    result *= smoothed();
+#elif TEXTURED
     result *= texture(picture, uv);
 #endif
 #if SHIFTED
@@ -65,14 +80,14 @@ struct Program {
     GLint viewport, hueShift, clipBox, clipRadius;
 };
 
-const Program& programFor(bool textured, bool shifted, bool rounded) {
-    static Program programs[2][2][2];
-    Program& program = programs[textured][shifted][rounded];
+const Program& programFor(bool textured, bool smoothed, bool shifted, bool rounded) {
+    static Program programs[2][2][2][2];
+    Program& program = programs[textured][smoothed][shifted][rounded];
     if (!program.handle) {
-        const GLuint handle =
-            gl::buildProgram(kVertexShader, kFragmentShader,
-                             fmt::format("#define TEXTURED {:d}\n#define SHIFTED {:d}\n#define ROUNDED {:d}", textured,
-                                         shifted, rounded));
+        const GLuint handle = gl::buildProgram(
+            kVertexShader, kFragmentShader,
+            fmt::format("#define TEXTURED {:d}\n#define SMOOTHED {:d}\n#define SHIFTED {:d}\n#define ROUNDED {:d}",
+                        textured, smoothed, shifted, rounded));
         program = {handle, glGetUniformLocation(handle, "viewport"), glGetUniformLocation(handle, "hueShift"),
                    glGetUniformLocation(handle, "clipBox"), glGetUniformLocation(handle, "clipRadius")};
     }
@@ -137,7 +152,8 @@ void Batcher::bindSurface() const {
 void Batcher::apply(const Material& material) const {
     const Clip& clip = material.clip;
     const bool shifted = material.hueShift != HueShift{};
-    const Program& program = programFor(material.texture || material.glyphs, shifted, clip.radius > 0);
+    const Program& program =
+        programFor(material.texture || material.glyphs, material.smoothed, shifted, clip.radius > 0);
     glUseProgram(program.handle);
     glUniform4f(program.viewport, viewport_.min.x, viewport_.min.y, viewport_.size().x, viewport_.size().y);
     if (shifted) glUniform2f(program.hueShift, material.hueShift.hue / 60, material.hueShift.saturation);

@@ -31,6 +31,7 @@ public:
         std::shared_ptr<Texture> texture;
         bool glyphs = false;
         bool minified = false;
+        bool smoothed = false;
         bool blended = true;
         HueShift hueShift;
         Clip clip;

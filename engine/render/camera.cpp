@@ -40,10 +40,8 @@ Ray Camera::screenRay(Vec2 point) const {
 }
 
 void Camera::renderInto(Texture& texture) const {
-    if (fieldOfView > 0) return stageRenderers(texture, background.value_or(Color::clear()));
     Painter painter(texture, texture.size());
-    painter.clear(background.value_or(Color::clear()));
-    paintRenderers(painter, {Vec2(0), texture.size()});
+    show(painter, {Vec2(0), texture.size()}, background.value_or(Color::clear()));
 }
 
 void Camera::draw(Painter& painter) {
@@ -51,17 +49,22 @@ void Camera::draw(Painter& painter) {
         painter.flush();
         return renderInto(*target);
     }
-    if (fieldOfView > 0) {
-        painter.flush();
-        const glm::ivec2 pixels = glm::max(painter.pixelsOf(viewport.size()), 1);
-        if (!picture_ || picture_->size() != Vec2(pixels)) picture_ = Texture::renderTarget(pixels.x, pixels.y);
-        stageRenderers(*picture_, background ? background->withAlpha(1) : Color::clear());
-        return painter.sprite(picture_, viewport);
-    }
     painter.pushClip(viewport);
-    if (background) painter.clear(background->withAlpha(1));
-    paintRenderers(painter, viewport);
+    show(painter, viewport, background ? std::optional(background->withAlpha(1)) : std::nullopt);
     painter.popClip();
+}
+
+void Camera::show(Painter& painter, const Rect& area, std::optional<Color> ground) const {
+    if (fieldOfView <= 0) {
+        if (ground) painter.clear(*ground);
+        return paintRenderers(painter, area);
+    }
+    painter.flush();
+    const glm::ivec2 pixels = glm::max(painter.pixelsOf(area.size()), 1);
+    if (!picture_ || picture_->size() != Vec2(pixels)) picture_ = Texture::renderTarget(pixels.x, pixels.y);
+    stageRenderers(*picture_, ground.value_or(Color::clear()));
+    if (ground && ground->a < 1) painter.clear(Color::clear());
+    painter.smoothedSprite(picture_, area);
 }
 
 Quat Camera::orientation() const { return object().rotation() * fromEuler({tilt, 0, 0}); }

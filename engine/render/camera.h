@@ -67,11 +67,12 @@ private:
     bool sees(const Renderer& renderer) const { return layerMask >> renderer.object().layer & 1; }
     /// Keeps z as the distance.
     Mat4 cameraToScreen(const Rect& area) const;
+    void show(Painter& painter, const Rect& area, std::optional<Color> ground) const;
     void paintRenderers(Painter& painter, const Rect& area) const;
     void stageRenderers(Texture& texture, Color ground) const;
 
     /// What a perspective camera has drawn, on its way to the screen.
-    std::shared_ptr<Texture> picture_;
+    mutable std::shared_ptr<Texture> picture_;
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ struct Painter::State {
     Mat4 localToPixels;
     HueShift hueShift;
     Blend blend = Blend::Normal;
+    bool smoothing = false;
     std::vector<Batcher::Clip> clips;
 
     State(Texture* target, const Rect& viewport, Vec2 units)
@@ -143,6 +144,7 @@ struct Painter::State {
         const float pixels = area(points[0].position, points[1].position, points[2].position);
         const bool opaque = traits.opaque && faintest >= 1 && blend == Blend::Normal && material.clip.radius == 0;
         material.blended = !opaque || pixels < kLargeArea;
+        material.smoothed = sprite && smoothing;
         material.minified = sprite && isMinified(*sprite.texture, points);
         // Where all of the hue comes from the corners, it can be shifted there and not in every pixel.
         if (!traits.grey) material.hueShift = hueShift;
@@ -307,6 +309,12 @@ void Painter::fill(const Rect& rect, Gradient color) { sprite({}, rect, color); 
 
 void Painter::sprite(const Sprite& sprite, const Rect& rect, Gradient color) {
     state_->rectangle(sprite, rect, kWholeSprite, color);
+}
+
+void Painter::smoothedSprite(const Sprite& picture, const Rect& rect) {
+    state_->smoothing = true;
+    sprite(picture, rect);
+    state_->smoothing = false;
 }
 
 void Painter::nineSlice(const Sprite& sprite, const Rect& rect, Gradient color, float borderScale) {

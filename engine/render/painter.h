@@ -88,6 +88,9 @@ public:
     /// Stretches a sprite over `rect`, multiplied by `color`. Here and below an empty sprite is plain white.
     void sprite(const Sprite& sprite, const Rect& rect, Gradient color = {});
 
+    /// The same for a rendered picture at its own size, whose jagged edges are smoothed on the way.
+    void smoothedSprite(const Sprite& sprite, const Rect& rect);
+
     /// Stretches only the middle of a sprite. Its border is drawn `borderScale` units to the pixel, or smaller where
     /// `rect` has no room for that.
     void nineSlice(const Sprite& sprite, const Rect& rect, Gradient color = {}, float borderScale = 1);

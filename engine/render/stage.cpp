@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr uint32_t kUnused = ~0u;
 /// In the camera's space.
 constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
@@ -88,29 +87,6 @@ void apply(const Material& material) {
     glBlendFuncSeparate(glFactor(material.srcBlend), glFactor(material.dstBlend), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// Makes the one multisampled surface, which only ever grows, the one that is drawn into.
-GLuint bindSampledSurface(glm::ivec2 size) {
-    static GLuint framebuffer = 0;
-    static GLuint buffers[2];
-    static glm::ivec2 allocated{0};
-    if (!framebuffer) {
-        glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(2, buffers);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (glm::any(glm::greaterThan(size, allocated))) {
-        allocated = glm::max(allocated, size);
-        const auto attach = [](GLuint buffer, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, allocated.x, allocated.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        };
-        attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    }
-    return framebuffer;
-}
-
 /// A bit for each side of the view that the point lies beyond.
 uint8_t sidesBeyond(Vec4 clip) {
     return (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 | (clip.y > clip.w) << 3;
@@ -187,17 +163,13 @@ void Stage::addDraw(const Material& material, std::span<const Point> points, std
 void Stage::drawInto(Texture& target, Color background) {
     gl::requireContext();
     const glm::ivec2 size = target.size();
-    const GLuint sampled = bindSampledSurface(size);
+    target.bindAsTarget(background.a >= 1);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!draws_.empty()) submit();
-
-    target.bindAsTarget(background.a >= 1);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Stage::submit() {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// What a perspective camera sees in one frame: renderers add their surfaces, and it draws them with depth, light,
-/// outlines and smoothed edges.
+/// What a perspective camera sees in one frame: renderers add their surfaces, and it draws them with depth, light
+/// and outlines.
 ///
 /// Surfaces come already placed in the world. Those that face away or lie out of sight are dropped here, since a
 /// software rasteriser pays for every triangle that it is handed.
