@@ -12,6 +12,8 @@ namespace {
 using Fields = platform::json::Value;
 using Numbers = std::vector<float>;
 
+constexpr float kMostParticlesASecond = 200;
+
 template <class Pair>
 void setPair(Pair& pair, const Numbers& numbers) {
     if (numbers.size() == 2) pair = {numbers[0], numbers[1]};
@@ -31,7 +33,7 @@ void addParticles(Object& object, const Fields& fields) {
     particles.sprite = resource<Sprite>(settings.sprite);
     if (!settings.colors.empty()) particles.colors.clear();
     for (uint32_t color : settings.colors) particles.colors.push_back(Color::hex(color));
-    particles.rate = settings.rate;
+    particles.rate = std::clamp(settings.rate, 0.f, kMostParticlesASecond);
     particles.endScale = settings.endScale;
     setPair(particles.area, settings.area);
     setPair(particles.direction, settings.direction);

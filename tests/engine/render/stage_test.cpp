@@ -1,0 +1,113 @@
+#include "engine/effects/line_renderer.h"
+#include "engine/effects/text_mesh.h"
+#include "engine/model/mesh.h"
+#include "engine/render/screen.h"
+#include "tests/support/pixels.h"
+#include "tests/support/world_test_base.h"
+
+namespace engine {
+namespace {
+
+using support::inkOf;
+using support::LooksLike;
+using support::pixelAt;
+
+constexpr platform::Rgba kGround{0, 0, 128, 255};
+
+class StageTest : public support::WorldTest {
+protected:
+    static Camera& addCamera() {
+        auto& added = Object::create("Camera").add<Camera>();
+        added.fieldOfView = 60;
+        added.background = Color::hex(0x000080);
+        added.object().setPosition({0, 0, -10});
+        return added;
+    }
+
+    /// Two units wide, unlit, and facing the camera.
+    static MeshRenderer& square(Vec3 position, Color color) {
+        Mesh::Part part{.indices = {0, 1, 2, 0, 2, 3}};
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            part.points.push_back({.position = {corner, 0}, .normal = {0, 0, -1}});
+        auto& renderer = Object::create("Square").add<MeshRenderer>();
+        renderer.object().setPosition(position);
+        renderer.mesh = std::make_shared<Mesh>(Mesh{{part}});
+        renderer.material() = {.color = color, .lit = false};
+        return renderer;
+    }
+
+    platform::Rgba seenAt(Vec3 point) const { return pixelAt(captureScreen(), camera.worldToScreen(point)); }
+
+    Camera& camera = addCamera();
+};
+
+TEST_F(StageTest, TheNearerSurfaceShowsWhereTheCameraSaysItLies) {
+    square({1, 2, 0}, Color::hex(0xff0000));
+    square({1, 2, 5}, Color::hex(0x00ff00)).object().localScale = Vec3(4);
+    square({1, 2, -1}, Color::white()).object().setEuler({0, 180, 0});
+
+    EXPECT_THAT(seenAt({1.95f, 2.95f, 0}), LooksLike(0xff0000));
+    EXPECT_THAT(seenAt({2.05f, 2, 0}), LooksLike(0x00ff00));
+    EXPECT_THAT(seenAt({-3.1f, 2, 5}), LooksLike(0x000080));
+    const Ray ray = camera.screenRay(camera.worldToScreen({1, 2, 0}));
+    EXPECT_LT(glm::distance(glm::normalize(ray.direction), glm::normalize(Vec3(1, 2, 10))), 1e-3f);
+}
+
+TEST_F(StageTest, BlendsByItsMode) {
+    using enum Material::Mode;
+    const std::tuple<Material::Mode, float, int> cases[] = {{Opaque, 0.25f, 0xff0000},      {Cutout, 0.25f, 0x00ff00},
+                                                            {Cutout, 0.75f, 0xff0000},      {Fade, 0.25f, 0x40bf00},
+                                                            {Transparent, 0.25f, 0x40bf00}, {Fade, 0, 0x00ff00}};
+    Material& front = square({0, 0, 0}, Color::hex(0xff0000)).material();
+    square({0, 0, 1}, Color::hex(0x00ff00));
+    for (const auto& [mode, opacity, rgb] : cases) {
+        front.setMode(mode);
+        front.color.a = opacity;
+        EXPECT_THAT(seenAt({0, 0, 0}), LooksLike(rgb)) << static_cast<int>(mode) << " at " << opacity;
+    }
+}
+
+TEST_F(StageTest, SmoothsSlantedEdgesAndLeavesATargetClearAroundThem) {
+    square({0, 0, 0}, Color::white()).object().setEuler({0, 0, 20});
+    camera.background = Color::clear();
+    const auto target = Texture::renderTarget(400, 400);
+    for (int time = 0; time < 2; ++time) camera.renderInto(*target);
+
+    const Picture picture = target->read();
+    EXPECT_EQ(pixelAt(picture, {5, 5}).a, 0);
+    EXPECT_EQ(pixelAt(picture, {200, 200}).a, 255);
+    // The square's rim is about 280 pixels long.
+    EXPECT_GT(std::ranges::count_if(picture.pixels, [](platform::Rgba p) { return p.a > 20 && p.a < 235; }), 140);
+}
+
+TEST_F(StageTest, ASecondCameraDrawsItsOwnLayerOverTheFirst) {
+    square({0, 0, 0}, Color::hex(0xff0000));
+    square({1, 0, 3}, Color::hex(0x00ff00)).object().layer = 1;
+    camera.layerMask = 1;
+    Camera& second = addCamera();
+    second.layerMask = 2;
+    second.background.reset();
+
+    EXPECT_THAT(seenAt({0.5f, 0, 0}), LooksLike(0x00ff00));
+    EXPECT_THAT(seenAt({-0.5f, 0, 0}), LooksLike(0xff0000));
+}
+
+TEST_F(StageTest, LinesAndTextKeepToTheirPlaces) {
+    auto& line = Object::create("Line").add<LineRenderer>();
+    line.points = {{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}};
+    line.width = 0.2f;
+    line.color = Color::hex(0xffff00);
+    EXPECT_THAT(seenAt({1, 0.5f, 0}), LooksLike(0xffff00));
+    EXPECT_THAT(seenAt({0, 0, 0}), LooksLike(0x000080));
+    line.setEnabled(false);
+
+    auto& text = Object::create("Text").add<TextMesh>();
+    text.text = "ながいながいせりふ";
+    text.box = {2, 2};
+    const Rect ink = inkOf(captureScreen(), kGround);
+    const float boxWidth = camera.worldToScreen({1, 0, 0}).x - camera.worldToScreen({-1, 0, 0}).x;
+    EXPECT_THAT(ink.size().x / boxWidth, testing::FloatNear(0.92f, 0.1f));
+}
+
+}  // namespace
+}  // namespace engine
