@@ -20,8 +20,11 @@ constexpr float kBodyRadius = 1.2f;
 
 Vec3 cameraPosition() { return Camera::main()->object().position(); }
 
+/// Acts and the menu's hold count too: closing the menu switches every collider on, and a talk would leave such a
+/// mascot rooted to the spot.
 bool attendsToUser(CharaAI::State state) {
-    return state == CharaAI::State::TouchcommMove || state == CharaAI::State::TouchcommWait;
+    using enum CharaAI::State;
+    return state != Idol && state != WalkNormal && state != WalkAway && state != WaitTime && state != CommTalk;
 }
 
 }  // namespace
