@@ -1,4 +1,5 @@
 #include "app/boot/boot_scene.h"
+#include "app/dressup/dress_up.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
 #include "app/profile/social.h"
@@ -16,6 +17,7 @@ void registerFeatures() {
     registerPuzzle();
     registerSocial();
     registerRoom();
+    registerDressUp();
 }
 
 }  // namespace app

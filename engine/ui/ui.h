@@ -6,5 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"

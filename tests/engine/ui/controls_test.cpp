@@ -91,6 +91,28 @@ TEST_F(Controls, DraggingAListScrollsItInsteadOfClickingAndItCoastsToItsEnd) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, APagedViewTurnsOnePageAtATimeAndRestsOnIt) {
+    auto& view = box(canvas, {700, 400}).add<PagedScrollView>();
+    view.content = view.object().addChild("Content");
+    view.pageWidth = 200;
+    view.MaxPage = 2;
+    const Vec2 middle = centreOf(view.object());
+
+    struct Swipe {
+        float by;
+        int page;
+    };
+    for (const auto [by, page] : {Swipe{300, 0}, {-30, 0}, {-340, 1}, {-60, 2}, {-300, 2}, {60, 1}}) {
+        press(middle);
+        move(middle + Vec2(by, 0));
+        step(20);
+        release(middle + Vec2(by, 0));
+        step(60);
+        EXPECT_EQ(view.page(), page) << by;
+        EXPECT_EQ(view.content->anchoredPosition.x, -200.f * page) << by;
+    }
+}
+
 TEST_F(Controls, AScrollbarAndItsViewFollowEachOther) {
     ScrollView& view = scrollView();
     auto& bar = canvas.addChild("Bar").add<Scrollbar>();
