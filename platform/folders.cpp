@@ -1,6 +1,9 @@
 #include "platform/folders.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 namespace platform::folders {
 namespace {
@@ -16,6 +19,23 @@ Path xdg(const char* variable, const char* belowHome) {
     return Path(home ? home : ".") / belowHome / "pelloran";
 }
 
+/// The user's pictures folder, from `user-dirs.dirs` as the desktop keeps it.
+Path pictures() {
+    const char* home = std::getenv("HOME");
+    const Path homeFolder = home ? home : ".";
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream dirs((config && Path(config).is_absolute() ? Path(config) : homeFolder / ".config") /
+                       "user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
+        std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        if (value.starts_with("$HOME")) return homeFolder / Path(value.substr(5)).relative_path();
+        if (Path(value).is_absolute()) return value;
+    }
+    return homeFolder / "Pictures";
+}
+
 Path kept(const char* name) { return (hasRoot() ? root : xdg("XDG_DATA_HOME", ".local/share")) / name; }
 
 }  // namespace
@@ -28,7 +48,7 @@ Path data() { return kept("data"); }
 
 Path cache() { return hasRoot() ? root / "cache" : xdg("XDG_CACHE_HOME", ".cache"); }
 
-Path album() { return kept("album"); }
+Path album() { return (hasRoot() ? root / "album" : pictures()) / "PelloranWorld"; }
 
 Path server() { return kept("server"); }
 

@@ -15,7 +15,7 @@ bool hasRoot();
 std::filesystem::path data();
 /// Downloads.
 std::filesystem::path cache();
-/// The photos that the user has taken.
+/// The photos that the user has taken: "PelloranWorld" in the user's pictures folder, or in `album/` below the root.
 std::filesystem::path album();
 /// The server's database, keys and uploads.
 std::filesystem::path server();

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <string_view>
 #include <thread>
 
 #include "platform/log.h"
@@ -35,6 +37,26 @@ bool openOnDesktop(std::string address) {
     return true;
 }
 
+/// A path as the part of a "file://" address that follows the host.
+std::string encodedPath(const std::string& path) {
+    std::string encoded;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            encoded += c;
+        } else {
+            encoded += fmt::format("%{:02X}", byte);
+        }
+    }
+    return encoded;
+}
+
+bool hand(const std::string& address) {
+    if (!replacement) return openOnDesktop(address);
+    replacement(address);
+    return true;
+}
+
 }  // namespace
 
 bool open(const std::string& address) {
@@ -42,9 +64,17 @@ bool open(const std::string& address) {
         logs::warn("Refused to open an address that is neither a web page nor a mail");
         return false;
     }
-    if (!replacement) return openOnDesktop(address);
-    replacement(address);
-    return true;
+    return hand(address);
+}
+
+bool openFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error || !std::filesystem::is_regular_file(absolute, error)) {
+        logs::warn("Refused to open {}, which is no file", file.filename().string());
+        return false;
+    }
+    return hand("file://" + encodedPath(absolute.string()));
 }
 
 void setHandler(std::function<void(const std::string&)> handler) { replacement = std::move(handler); }

@@ -5,6 +5,7 @@
 #include "app/profile/gifts/gift_box.h"
 #include "app/profile/notices/pop_up_info.h"
 #include "app/profile/notices/request_dialog.h"
+#include "app/profile/pickers/camera_talent_pick.h"
 #include "app/profile/settings/option.h"
 #include "app/profile/settings/option_pickers.h"
 
@@ -16,6 +17,7 @@ void registerSocial() {
     scenes::define("OptionMascotPick", buildOptionMascotPick);
     scenes::define("FriendList", buildFriendList);
     scenes::define("Gift", buildGiftScene);
+    scenes::define("CameraTalentPick", buildCameraTalentPick);
 
     templates::define("PopUp/PopUpInfo2", buildInfoDialog);
     templates::define("PopUp/pop_can", buildRequestDialog);

@@ -7,11 +7,13 @@
 #include "app/frame/state/save_load_manager.h"
 #include "app/room/behaviour/chara_ai.h"
 #include "app/room/behaviour/games.h"
+#include "app/room/chara_camera/chara_camera.h"
 #include "app/room/mascot/props.h"
 #include "app/room/scene/object_controller.h"
 #include "app/room/scene/room_camera.h"
 #include "app/room/scene/room_menu.h"
 #include "app/room/scene/room_set.h"
+#include "app/room/share/photo_share.h"
 #include "engine/assets/resources.h"
 
 namespace app {
@@ -39,6 +41,7 @@ void buildPirel(Object& root) {
     buildGames(root);
     buildRoomMenu(pirel);
     kit::header(kit::canvas(root, "Header"), "ROOM", {&pirel, &Pirel::ButonHomeBack}, false);
+    buildRoomShare(root);
 }
 
 }  // namespace
@@ -90,6 +93,7 @@ void registerRoom() {
     definePropComponents();
     templates::define(std::string(rig::kRoomTemplate), buildRoomMascot);
     scenes::define("Pirel", buildPirel);
+    scenes::define("CharaCamera", buildCharaCamera);
 }
 
 }  // namespace app

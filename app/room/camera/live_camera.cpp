@@ -1,0 +1,60 @@
+#include "app/room/camera/live_camera.h"
+
+#include "app/frame/kit/kit.h"
+#include "engine/assets/resources.h"
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+void LiveCamera::awake() { cameraImage = object().get<Image>(); }
+
+void LiveCamera::PlayWebCam() {
+    webCamTexture.start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
+    const bool found = playing();
+    if (!found) cameraImage->sprite = resource<Sprite>(kBackdrop);
+    if (_nocamera) _nocamera->setActive(!found);
+}
+
+void LiveCamera::StopWebCam() { webCamTexture.stop(); }
+
+void LiveCamera::update() {
+    if (std::optional<Picture> frame = webCamTexture.takeFrame()) {
+        if (picture_) {
+            picture_->update(std::move(*frame));
+        } else {
+            picture_ = Texture::fromPicture(std::move(*frame), "camera");
+        }
+        cameraImage->sprite = Sprite(picture_);
+        object().setLocalEuler({0, 0, -static_cast<float>(webCamTexture.rotation())});
+    } else if (webCamTexture.status() == camera::Status::Failed && _nocamera && !_nocamera->active()) {
+        _nocamera->setActive(true);
+    }
+}
+
+void LiveCamera::onDestroy() {
+    webCamTexture.stop();
+    picture_.reset();
+}
+
+template <class Preview>
+Preview& buildLiveCamera(Object& parent, Object& notices) {
+    Image& image = kit::picture(parent, "Raw", at::fill());
+    image.fit = Image::Fit::Cover;
+    auto& preview = image.object().add<Preview>();
+    Object& notice = kit::card(notices, "NoCamera", at::topCentre(kit::kHeaderHeight + 40, {520, 96}),
+                               kit::kWhite.withAlpha(0.92f), kit::kPill);
+    kit::icon(notice, "Icon", at::midLeft(34, Vec2(44)), "videocam_off", kit::kSecondary);
+    kit::label(notice, "Text", at::fill(96, 0, 34, 0), "カメラが見つかりません", kit::kBody.left());
+    notice.setActive(false);
+    preview._nocamera = notice;
+    return preview;
+}
+
+template Raw& buildLiveCamera<Raw>(Object&, Object&);
+template Rawtwo& buildLiveCamera<Rawtwo>(Object&, Object&);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <utility>
+
+#include "app/prelude.h"
+#include "engine/ui/image.h"
+#include "platform/camera.h"
+
+namespace app {
+
+/// The camera's live picture on the image of its own object, which it covers whatever the picture's shape. It starts
+/// when its scene does. Where there is no camera it shows a drawn backdrop and the notice `_nocamera`.
+class LiveCamera : public Component {
+public:
+    static constexpr std::string_view kBackdrop = "Camera/backdrop";
+
+    Ref<Image> cameraImage;
+    /// Shown while no camera plays.
+    Ref<Object> _nocamera;
+
+    /// Whether frames come.
+    bool playing() { return webCamTexture.status() == camera::Status::Playing; }
+    /// The last frame stays on show.
+    void StopWebCam();
+
+protected:
+    void PlayWebCam();
+
+private:
+    void awake() override;
+    void start() override { PlayWebCam(); }
+    void update() override;
+    void onDestroy() override;
+
+    camera::Feed webCamTexture;
+    std::shared_ptr<Texture> picture_;
+};
+
+/// The AR camera's.
+class Raw : public LiveCamera {};
+
+/// The talent camera's, which starts again after each shot.
+class Rawtwo : public LiveCamera {
+public:
+    static constexpr float kStopDelay = 0.05f;
+
+    /// Also calls off a stop that is still to come.
+    void PlayWebCam() {
+        stopping_ = false;
+        LiveCamera::PlayWebCam();
+    }
+    void StopWebCam() {
+        stopping_ = true;
+        after(kStopDelay, {this, &Rawtwo::stopNow});
+    }
+
+private:
+    void stopNow() {
+        if (std::exchange(stopping_, false)) LiveCamera::StopWebCam();
+    }
+
+    bool stopping_ = false;
+};
+
+/// A full-screen live picture named "Raw" below `parent`, with its notice, which lies in `notices`.
+template <class Preview>
+Preview& buildLiveCamera(Object& parent, Object& notices);
+
+}  // namespace app
