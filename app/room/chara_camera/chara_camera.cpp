@@ -5,6 +5,7 @@
 #include "app/frame/sound/sound_manager.h"
 #include "app/profile/pickers/camera_talent_pick.h"
 #include "app/room/camera/live_camera.h"
+#include "app/room/camera/shot_kit.h"
 #include "app/room/share/photo_share.h"
 #include "app/tools/screenshot/test_capture.h"
 #include "common/stand_picture.h"
@@ -24,9 +25,6 @@ constexpr Vec2 kSidewaysSlot{24, 53};
 constexpr float kSidewaysPitch = 40;
 constexpr float kFloor = 16;
 constexpr float kShutterSize = 140;
-constexpr Vec2 kPopUpSize{660, 330};
-constexpr Vec2 kAnswerSize{188, kit::kTouch};
-constexpr float kFrameWidth = 14;
 
 /// A group as large as the screen held sideways.
 Object& sideways(Object& parent, std::string name) {
@@ -51,18 +49,6 @@ Object& addStands(Object& parent, std::string name, bool upright, Vec2 size, flo
         slot.object().setActive(false);
     }
     return stands;
-}
-
-/// The shot's frame, with a word at its top.
-Object& addPreview(Object& frame) {
-    Object& preview = kit::group(frame, "PreviewImage");
-    for (const Place& edge :
-         {at::top(0, kFrameWidth), at::bottom(0, kFrameWidth), at::left(0, kFrameWidth), at::right(0, kFrameWidth)}) {
-        kit::panel(preview, "Edge", edge, kit::kWhite, 0);
-    }
-    kit::chip(preview, "Word", at::topCentre(40, {260, 60}), "撮影しました");
-    preview.setActive(false);
-    return preview;
 }
 
 struct Controls {
@@ -95,18 +81,9 @@ Controls addControls(Object& frame, CharaCamera& root, const std::vector<Ref<Vie
     made.change =
         kit::roundButton(frame, "CameraChange", at::bottomRight({70, 86}, Vec2(kit::kTouch)), "screen_rotation")
             .object();
-    made.preview = addPreview(frame);
+    made.preview = shotKit::preview(frame);
 
-    Object& popup = kit::card(frame, "PopUpWindow", at::bottomCentre(60, kPopUpSize), kit::kWhite, kit::kDialogRadius);
-    kit::label(popup, "Title", at::top(34, 60), "この写真をどうする？", kit::kTitle);
-    auto& window = popup.add<PopUpWindow>();
-    const float y = 60;
-    kit::button(popup, "NGButton", at::bottomLeft({30, y}, kAnswerSize), "撮り直す", {&window, &PopUpWindow::NG},
-                kit::Style::Secondary);
-    kit::button(popup, "OKButton", at::bottomCentre(y, kAnswerSize), "保存", {&window, &PopUpWindow::OK});
-    kit::button(popup, "ShareButton", at::bottomRight({30, y}, kAnswerSize), "シェア", {&window, &PopUpWindow::Share});
-    popup.setActive(false);
-    made.popup = popup;
+    made.popup = shotKit::popUp<PopUpWindow>(frame).object();
     return made;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backend/bundles/asset_bundle_load_manager.h"
 #include "common/items.h"
+#include "common/roster.h"
 #include "engine/assets/resources.h"
 
 namespace app {
@@ -96,6 +97,12 @@ Routine MascotBuilder::fetch(std::string assetName) {
                                                                fetching_ = false;
                                                            }});
     while (fetching_) co_await nextFrame();
+}
+
+std::string mascotIcon(const common::charas& entry) {
+    const common::Item* body = common::itemByAssetName(entry.bodytype);
+    const common::Talent* owner = body ? common::talentByMascotNumber(body->id) : nullptr;
+    return fmt::format("Mascot_Icons/ss{}", owner ? owner->code : common::kNoTalent);
 }
 
 }  // namespace app

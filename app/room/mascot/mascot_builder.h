@@ -58,4 +58,7 @@ private:
     bool fetching_ = false;
 };
 
+/// That mascot's built-in icon, or the blank one.
+std::string mascotIcon(const common::charas& entry);
+
 }  // namespace app

@@ -5,6 +5,8 @@
 #include "app/frame/kit/kit.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
+#include "app/room/ar_camera/ar_camera.h"
+#include "app/room/ar_camera/ar_mascot.h"
 #include "app/room/behaviour/chara_ai.h"
 #include "app/room/behaviour/games.h"
 #include "app/room/chara_camera/chara_camera.h"
@@ -94,6 +96,8 @@ void registerRoom() {
     templates::define(std::string(rig::kRoomTemplate), buildRoomMascot);
     scenes::define("Pirel", buildPirel);
     scenes::define("CharaCamera", buildCharaCamera);
+    templates::define(std::string(kArMascotTemplate), buildArMascot);
+    scenes::define("ARCamera", buildARCamera);
 }
 
 }  // namespace app

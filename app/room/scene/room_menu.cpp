@@ -54,23 +54,22 @@ private:
     void update() override {
         // The last is the friend's.
         for (int index = 0; index + 1 < std::ssize(room_->ListChara); ++index) {
-            const common::Item* body = common::itemByAssetName(room_->characters.charas[index].bodytype);
+            const common::charas& entry = room_->characters.charas[index];
+            const common::Item* body = common::itemByAssetName(entry.bodytype);
             const std::string tag = rig::tagOf(index);
-            if (!object().findChild(tag)) addButton(index, body ? common::talentByMascotNumber(body->id) : nullptr);
+            if (!object().findChild(tag)) addButton(index, mascotIcon(entry));
             const bool held = menu_->_nowMascot == tag;
             object().child(tag).child("Held").setActive(held);
             if (held) object().child("Name").get<Text>().text = body ? body->name : "";
         }
     }
 
-    void addButton(int index, const common::Talent* owner) {
+    void addButton(int index, const std::string& icon) {
         const std::string tag = rig::tagOf(index);
         const float fromRight = kit::kMargin + (std::ssize(room_->ListChara) - 2 - index) * (kit::kTouch + kit::kGap);
         Object& button = kit::group(object(), tag, at::midRight(fromRight, Vec2(kit::kTouch)));
         kit::panel(button, "Held", at::fill(-6), kit::kAccent, kit::kPill);
-        kit::picture(button, "Icon", at::fill(),
-                     fmt::format("Mascot_Icons/ss{}", owner ? owner->code : common::kNoTalent))
-            .cornerRadius = kit::kTouch / 2;
+        kit::picture(button, "Icon", at::fill(), icon).cornerRadius = kit::kTouch / 2;
         kit::addButton(button, {this, [this, tag] { menu_->LockOnChara(tag); }});
     }
 

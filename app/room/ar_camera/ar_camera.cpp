@@ -1,0 +1,360 @@
+#include "app/room/ar_camera/ar_camera.h"
+
+#include "app/frame/dialog/pop_up_manager.h"
+#include "app/frame/kit/kit.h"
+#include "app/frame/sound/sound_manager.h"
+#include "app/frame/state/save_load_manager.h"
+#include "app/room/ar_camera/ar_mascot.h"
+#include "app/room/camera/live_camera.h"
+#include "app/room/camera/shot_kit.h"
+#include "app/room/share/photo_share.h"
+#include "app/tools/screenshot/test_capture.h"
+#include "engine/assets/resources.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace app {
+namespace {
+
+constexpr float kSaveSettle = 0.2f;
+/// Level with a mascot's middle, a little above, looking back along z at where they start.
+constexpr Vec3 kEye{0, 3, 27};
+constexpr float kFieldOfView = 50;
+constexpr float kTilt = 4;
+constexpr float kShutterSize = 140;
+constexpr float kSliderPanelHeight = 260;
+constexpr float kRowTop = 236;
+constexpr float kIconRowHeight = 150;
+
+struct Motion {
+    const char* name;
+    const char* caption;
+    const char* symbol;
+    void (ARCameraMotionButton::*play)();
+};
+
+constexpr Motion kMotions[] = {
+    {"Idle", "きほん", "sentiment_satisfied", &ARCameraMotionButton::AnimationIdle},
+    {"Walk", "あるく", "directions_walk", &ARCameraMotionButton::AnimationWalk},
+    {"Bye", "かしげる", "psychology_alt", &ARCameraMotionButton::AnimationBye},
+    {"WaveHand", "てをふる", "waving_hand", &ARCameraMotionButton::AnimationWaveHand},
+    {"Think", "かんがえる", "psychology", &ARCameraMotionButton::AnimationThink},
+    {"SonobaJump", "ジャンプ", "sports_gymnastics", &ARCameraMotionButton::AnimationSonobaJump},
+};
+
+Object& withGroup(Object& object) {
+    object.add<CanvasGroup>();
+    return object;
+}
+
+/// A round button with its caption below it, which takes taps too, in a row that spaces them evenly.
+Button& captioned(Object& row, std::string name, int index, int count, const std::string& caption,
+                  std::string_view symbol) {
+    const float pitch = row.size().x / count;
+    Button& button = kit::roundButton(
+        row, std::move(name), at::topLeft({(index + 0.5f) * pitch - kit::kTouch / 2, 6}, Vec2(kit::kTouch)), symbol);
+    Text& label = kit::label(button.object(), "Caption", at::bottom(-46, 40), caption,
+                             kit::kSmall.in(kit::kWhite).bold().onPicture());
+    label.object().sizeDelta.x = pitch - 4 - kit::kTouch;
+    label.raycastTarget = true;
+    return button;
+}
+
+/// Fills the row of mascot buttons once the mascots are dressed: one for each, in their order.
+class ARCameraMascotRow : public Component {
+public:
+    Ref<Object> _maincontroller;
+
+private:
+    void update() override {
+        const auto& mascots = _maincontroller->get<MascotDataLoad>();
+        if (!mascots._initendflag) return;
+        const int count = static_cast<int>(mascots.ListChara.size());
+        for (int index = 0; index < count; ++index) {
+            Object& cell = kit::group(object(), rig::tagOf(index),
+                                      at::left((object().size().x - count * 140) / 2 + index * 140, 140));
+            Object& button = kit::card(cell, "Button", at::topCentre(6, Vec2(kit::kTouch)), kit::kWhite, kit::kPill);
+            kit::picture(button, "Icon", at::fill(4), mascotIcon(mascots.characters.charas[index])).cornerRadius =
+                kit::kTouch / 2;
+            auto& toggle = cell.add<ARCameraMascotButton>();
+            toggle._maincontroller = _maincontroller;
+            kit::addButton(cell, {&toggle, &ARCameraMascotButton::MascotButtonFunction});
+            kit::label(cell, "Caption", at::bottom(0, 40), "表示", kit::kSmall.in(kit::kWhite).bold().onPicture());
+        }
+        setEnabled(false);
+    }
+};
+
+/// Keeps each mascot button's caption in step with whether its mascot shows.
+class ARCameraMascotShown : public Component {
+public:
+    Ref<Object> _maincontroller;
+
+private:
+    void lateUpdate() override {
+        const auto& mascots = _maincontroller->get<MascotDataLoad>().ListChara;
+        for (int index = 0; index < std::ssize(mascots); ++index) {
+            if (const Ref<Object> cell = object().findChild(rig::tagOf(index))) {
+                cell->child("Caption").get<Text>().text = mascots[index]->active() ? "表示中" : "かくれ中";
+            }
+        }
+    }
+};
+
+/// Lights the tab that is on, which cannot be tapped.
+class TabLook : public Component {
+    void lateUpdate() override {
+        const bool on = !object().get<Button>().interactable;
+        if (on == lit_) return;
+        lit_ = on;
+        kit::setShade(object().get<Image>(), on ? kit::kAccentShade : Gradient(kit::kWhite));
+        kit::setColor(object().child("Text").get<Text>(), on ? kit::kWhite : kit::kInk);
+        kit::setColor(object().child("Icon").get<Text>(), on ? kit::kWhite : kit::kAccentDeep);
+    }
+
+    bool lit_ = false;
+};
+
+Slider& angleSlider(Object& panel, std::string name, int row, std::string caption, void (ObjTouchAction::*moved)(),
+                    ObjTouchAction& control) {
+    const float top = 34 + row * 74;
+    kit::label(panel, name + "Caption", at::topLeft({36, top}, {70, 56}), std::move(caption), kit::kHeading.left());
+    Slider& slider = kit::slider(panel, std::move(name), at::top(top, 56, 110, 250),
+                                 {&control, [&control, moved](float) { (control.*moved)(); }});
+    slider.minValue = 0;
+    slider.maxValue = 360;
+    slider.setValue(ObjTouchAction::kUnturned.x);
+    return slider;
+}
+
+}  // namespace
+
+void ARCamera::start() {
+    DispatchEvent(VelmorEvent::SCENE_READY);
+    PopUpManager::Instance().PopUpTutorialOnce("H315", SaveLoadManager::Instance().Tutorial_h315);
+}
+
+void ARCameraShotController::shot() {
+    _flashobj->setActive(true);
+    _previewpanel->setActive(true);
+    for (Object* hidden :
+         {_shotbutton.get(), _slidercontroller.get(), _camerachange.get(), _mainmenuBack.get(), _mainmenuMotion.get(),
+          _mainmenuMascot.get(), _mainmenuMascotIcon.get(), _mainmenuMotionIcon.get()}) {
+        hidden->setActive(false);
+    }
+}
+
+void ARCameraPreviewPanel::update() {
+    if (input::pointerDown()) _popUpwindow->setActive(true);
+}
+
+void ARCameraPopUpwindow::onEnable() {
+    kit::play(kit::Click::Open);
+    kit::popIn(object());
+    _previewpanel->setActive(false);
+}
+
+void ARCameraPopUpwindow::onDisable() {
+    if (!sharing_) restore();
+}
+
+void ARCameraPopUpwindow::restore() {
+    sharing_ = false;
+    startMascotAnimation(_maincontroller->get<MascotDataLoad>());
+    for (Object* shown : {sliders.get(), _mainmenuMotion.get(), _mainmenuBack.get(), _mainmenuMascot.get()}) {
+        shown->setActive(true);
+    }
+    _mainmenuMascotIcon->setActive(_mainmenuMascot->get<ARCameraMenuTab>()._PushFlag);
+    _mainmenuMotionIcon->setActive(_mainmenuMotion->get<ARCameraMenuTab>()._PushFlag);
+}
+
+void ARCameraPopUpwindow::OK() {
+    _shotbutton->setActive(true);
+    _shotbutton->get<TestCapture>().ScreenShot();
+    after(kSaveSettle, {this, &ARCameraPopUpwindow::afterSaving});
+}
+
+void ARCameraPopUpwindow::afterSaving() {
+    _previewimage->setActive(false);
+    _cameraChange->setActive(true);
+    object().setActive(false);
+    Raw->setActive(false);
+}
+
+void ARCameraPopUpwindow::NG() {
+    object().setActive(false);
+    _shotbutton->setActive(true);
+    _cameraChange->setActive(true);
+    _previewimage->setActive(false);
+    Raw->setActive(false);
+}
+
+void ARCameraPopUpwindow::Share() {
+    auto& twitter = _twitter->get<TwitterScreenShot>();
+    twitter._shotbutton = _shotbutton;
+    twitter._cameraChange = _cameraChange;
+    twitter._previewimage = _previewimage;
+    // The menus would be in the picture.
+    sharing_ = true;
+    twitter._restored = {this, &ARCameraPopUpwindow::restore};
+    object().setActive(false);
+    Raw->setActive(false);
+    twitter.Share();
+}
+
+void buildARCamera(Object& root) {
+    auto& scene = root.add<ARCamera>();
+
+    Object& live = kit::canvas(root, "Camera", kit::kOrderBackdrop);
+    Object& eye = root.addChild("ARCam");
+    eye.tag = Camera::kMainTag;
+    eye.setPosition(kEye);
+    eye.setLocalEuler({0, 180, 0});
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.tilt = kTilt;
+    camera.background.reset();
+    camera.order = kit::kOrderBackdrop + 1;
+
+    Object& touchCanvas = kit::canvas(root, "TouchCanvas", kit::kOrderPage);
+    Object& touchPanel = kit::group(touchCanvas, "TouchPanel");
+    touchPanel.add<TouchArea>();
+    auto& control = touchPanel.add<ObjTouchAction>();
+    control.setEnabled(false);
+
+    Object& ui = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    buildLiveCamera<Raw>(live, ui);
+
+    Object& main = root.addChild("MainController");
+    auto& mascots = main.add<MascotDataLoad>();
+    mascots._resouce = kArMascotTemplate;
+    auto& init = main.add<ARCameraInit>();
+    init._touchPanel = touchPanel;
+    init.setEnabled(false);
+    control._maincontroller = main;
+
+    // The still of a shot, over the live picture and the mascots and below the controls.
+    Object& stillCanvas = kit::canvas(root, "Still", kit::kOrderPage - 1);
+    Image& still = kit::picture(stillCanvas, "Raw", at::fill());
+    still.object().setActive(false);
+
+    Object& top = kit::group(ui, "Top", at::top(kit::kMargin, kit::kTouch, kit::kMargin));
+    Button& back = kit::roundButton(top, "BackButton", at::midLeft(0, Vec2(kit::kTouch)), "arrow_back_ios_new",
+                                    {&scene, &ARCamera::BackRoomButton});
+    Button& talentCamera = kit::button(top, "CharaCameraButton", at::midRight(0, {320, kit::kTouch}), "タレントカメラ",
+                                       {&scene, &ARCamera::MoveCharaCamera}, kit::Style::Primary, "switch_camera");
+
+    // Two tabs, each with its row of buttons.
+    Object& tabs = kit::group(ui, "Tabs", at::top(kit::kMargin + kit::kTouch + kit::kGap, 72, kit::kMargin));
+    Button& motionTab =
+        kit::button(tabs, "MotionTab", at::left(0, 330), "モーション", {}, kit::Style::Secondary, "directions_run");
+    Button& mascotTab =
+        kit::button(tabs, "MascotTab", at::right(0, 330), "マスコット", {}, kit::Style::Secondary, "pets");
+    Object& motionRow = kit::group(ui, "MotionIcons", at::top(kRowTop, kIconRowHeight, kit::kMargin / 2));
+    Object& mascotRow = kit::group(ui, "MascotIcons", at::top(kRowTop, kIconRowHeight, kit::kMargin / 2));
+    mascotRow.add<ARCameraMascotRow>()._maincontroller = main;
+    mascotRow.add<ARCameraMascotShown>()._maincontroller = main;
+    mascotRow.setActive(false);
+    for (int index = 0; index < std::ssize(kMotions); ++index) {
+        const Motion& motion = kMotions[index];
+        Button& button = captioned(motionRow, motion.name, index, std::ssize(kMotions), motion.caption, motion.symbol);
+        auto& player = button.object().add<ARCameraMotionButton>();
+        player._maincontroller = main;
+        button.onClick.add({&player, motion.play});
+    }
+    const auto tab = [](Button& button, Button& other, Object& hide, Object& show, bool pushed) {
+        auto& component = button.object().add<ARCameraMenuTab>();
+        component._hideIcons = hide;
+        component._dispIcons = show;
+        component._otherButton = other.object();
+        component._PushFlag = pushed;
+        button.onClick.add({&component, &ARCameraMenuTab::MenuTabFunction});
+        button.onClick.add({&component, &ARCameraMenuTab::MascotButton});
+        button.disabledTint = Color::white();
+        button.object().add<TabLook>();
+    };
+    tab(motionTab, mascotTab, mascotRow, motionRow, true);
+    tab(mascotTab, motionTab, motionRow, mascotRow, false);
+
+    // Moving or turning; shutter or sliders.
+    Object& bottom = kit::group(ui, "Bottom", at::bottom(50, kShutterSize, kit::kMargin));
+    Object& shotGroup = withGroup(kit::group(bottom, "ShotGroup"));
+    Button& shutter = kit::roundButton(shotGroup, "ShotButton", at::centre(Vec2(kShutterSize)), "photo_camera", {},
+                                       kit::Style::Primary);
+    Object& moveButton = withGroup(kit::group(bottom, "MoveButton", at::midLeft(0, {196, kit::kTouch})));
+    Object& angleButton = withGroup(kit::group(bottom, "AngleButton", at::midLeft(0, {196, kit::kTouch})));
+    kit::button(moveButton, "Button", at::fill(), "いどう", {&control, &ObjTouchAction::setTransFormFlag2},
+                kit::Style::Secondary, "open_with");
+    kit::button(angleButton, "Button", at::fill(), "かいてん", {&control, &ObjTouchAction::setTransFormFlag2},
+                kit::Style::Secondary, "3d_rotation");
+
+    Object& sliderPanel = withGroup(
+        kit::card(ui, "SliderController", at::bottom(50 + kShutterSize + kit::kGap, kSliderPanelHeight, kit::kMargin),
+                  kit::kWhite.withAlpha(0.94f), kit::kDialogRadius));
+    auto& sliderGroup = sliderPanel.get<CanvasGroup>();
+    sliderGroup.alpha = 0;
+    sliderGroup.interactable = sliderGroup.blocksRaycasts = false;
+    control.Xslider = angleSlider(sliderPanel, "Xslider", 0, "X", &ObjTouchAction::MoveXslider, control);
+    control.Yslider = angleSlider(sliderPanel, "Yslider", 1, "Y", &ObjTouchAction::MoveYslider, control);
+    control.Zslider = angleSlider(sliderPanel, "Zslider", 2, "Z", &ObjTouchAction::MoveZslider, control);
+    kit::button(sliderPanel, "SaveRotate", at::midRight(30, {196, kit::kTouch}), "きおく",
+                {&control, &ObjTouchAction::SaveDrovinkaRotate}, kit::Style::Secondary, "bookmark");
+    auto& angleGroup = angleButton.get<CanvasGroup>();
+    angleGroup.alpha = 0;
+    angleGroup.interactable = angleGroup.blocksRaycasts = false;
+    control.moveButton = moveButton;
+    control.angleButton = angleButton;
+    control.sliderController = sliderPanel;
+    control.shotButton = shotGroup;
+
+    // After a shot.
+    Object& flashCanvas = kit::canvas(root, "Flash", kit::kOrderPanel);
+    Object& flash = kit::panel(flashCanvas, "Flash", at::fill(), kit::kWhite, 0);
+    flash.add<ShotFlash>();
+    flash.setActive(false);
+    Object& preview = shotKit::preview(ui);
+    Object& previewPanel = kit::group(ui, "PreviewPanel");
+    previewPanel.add<TouchArea>();
+    kit::chip(previewPanel, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
+    previewPanel.setActive(false);
+    auto& window = shotKit::popUp<ARCameraPopUpwindow>(ui);
+    previewPanel.add<ARCameraPreviewPanel>()._popUpwindow = window.object();
+
+    // The shutter's row, with the mode buttons, is what a shot takes away.
+    auto& capture = bottom.add<TestCapture>();
+    capture.ArCam = {Ref<View>(live.get<Canvas>()), Ref<View>(camera), Ref<View>(stillCanvas.get<Canvas>())};
+    capture.obj = still.object();
+    capture.shotsound = resource<Clip>("Sounds/se_shot");
+    auto& shooter = bottom.add<ARCameraShotController>();
+    shooter._flashobj = flash;
+    shooter._shotbutton = bottom;
+    shooter._slidercontroller = sliderPanel;
+    shooter._camerachange = talentCamera.object();
+    shooter._previewpanel = previewPanel;
+    shooter._mainmenuBack = back.object();
+    shooter._mainmenuMotion = motionTab.object();
+    shooter._mainmenuMascot = mascotTab.object();
+    shooter._mainmenuMascotIcon = mascotRow;
+    shooter._mainmenuMotionIcon = motionRow;
+    shutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
+    shutter.onClick.add({&capture, &TestCapture::PreveiwShot});
+    shutter.onClick.add({&shooter, &ARCameraShotController::shot});
+    shutter.onClick.add({&preview, [&preview] { preview.setActive(true); }});
+
+    root.add<TwitterScreenShot>();
+    window.Raw = still.object();
+    window._shotbutton = bottom;
+    window._cameraChange = talentCamera.object();
+    window._previewimage = preview;
+    window._twitter = root;
+    window._maincontroller = main;
+    window.sliders = sliderPanel;
+    window._mainmenuBack = back.object();
+    window._mainmenuMotion = motionTab.object();
+    window._mainmenuMascot = mascotTab.object();
+    window._mainmenuMascotIcon = mascotRow;
+    window._mainmenuMotionIcon = motionRow;
+    window._previewpanel = previewPanel;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/ui/selectable.h"
+
+// What the two camera scenes show after a shot.
+namespace app::shotKit {
+
+/// The white frame round a shot, with a word at its top; hidden.
+Object& preview(Object& parent);
+
+/// The hidden card "PopUpWindow" with the three answers to a shot, whose component `Window` has `NG`, `OK` and
+/// `Share` for them: take again, save and share.
+Object& popUpCard(Object& parent);
+
+template <class Window>
+Window& popUp(Object& parent) {
+    Object& card = popUpCard(parent);
+    auto& window = card.add<Window>();
+    card.child("NGButton").get<Button>().onClick.add({&window, &Window::NG});
+    card.child("OKButton").get<Button>().onClick.add({&window, &Window::OK});
+    card.child("ShareButton").get<Button>().onClick.add({&window, &Window::Share});
+    return window;
+}
+
+}  // namespace app::shotKit
