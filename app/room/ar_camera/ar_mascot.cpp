@@ -115,9 +115,7 @@ void ObjTouchAction::setTransFormFlag2() {
     if (transformFlag != MOVE && transformFlag != ANGLE) return;
     const bool turning = transformFlag == MOVE;
     setGroup(*shotButton, !turning);
-    auto& sliders = sliderController->get<CanvasGroup>();
-    sliders.alpha = turning ? 1 : 0;
-    sliders.interactable = turning;
+    setGroup(*sliderController, turning);
     // The mode buttons show the mode that is on.
     setGroup(*moveButton, !turning);
     setGroup(*angleButton, turning);

@@ -1,0 +1,88 @@
+// The room's share mode, and what becomes of a photo that cannot be written.
+
+#include "app/frame/state/save_load_manager.h"
+#include "engine/render/camera.h"
+#include "tests/journeys/camera/camera_journey.h"
+
+namespace app {
+namespace {
+
+struct Share : CameraJourney {
+    static constexpr driver::Point kShutter{375, 1204};
+
+    static bool inShareMode() { return Object::find("ShareUI") != nullptr; }
+    static bool roomCameraOn() { return Object::find("Main Camera")->get<Camera>().enabled(); }
+
+    void shootInTalentCamera() {
+        launch("TopMenu");
+        home();
+        useCameraFile();
+        tap("@Icons/camera");
+        untilScene("CharaCamera");
+        tap(kShutter);
+        untilText("この写真をどうする");
+    }
+};
+
+TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
+    arriveHome();
+    enter();
+    tap("@ShareButton");
+    EXPECT_TRUE(sees("シェアモード"));
+    tap("OK");
+    EXPECT_EQ(SaveLoadManager::Instance().Tutorial_h316, 0);
+    EXPECT_FALSE(roomCameraOn());
+    EXPECT_FALSE(canTap("メニュー"));
+
+    tap("@ShotPanel/ShotButton");
+    EXPECT_FALSE(canTap("@TopBar/BackButton"));
+    untilText("シェアしますか");
+    tap("やめる");
+    EXPECT_TRUE(canTap("@ShotPanel/ShotButton")) << "back to shooting";
+    EXPECT_TRUE(canTap("@TopBar/BackButton"));
+
+    ASSERT_TRUE(files::write(shareFile(), "an older share"));
+    tap("@ShotPanel/ShotButton");
+    untilText("シェアしますか");
+    tap("シェアする");
+    untilText("ひらく");
+    const Picture shared = pictureOf(shareFile());
+    EXPECT_EQ(shared.width, kScreenWidth);
+    EXPECT_EQ(shared.height, kScreenHeight);
+    tap("ひらく");
+    expectShared();
+    wait(0.6f);
+    EXPECT_TRUE(canTap("@ShotPanel/ShotButton"));
+
+    tap("@TopBar/BackButton");
+    EXPECT_FALSE(inShareMode());
+    EXPECT_TRUE(roomCameraOn());
+    EXPECT_TRUE(canTap("メニュー"));
+    tap("@ShareButton");
+    EXPECT_FALSE(sees("あそびかた")) << "the tutorial came only the first time";
+}
+
+TEST_F(Share, AnAlbumThatCannotBeWrittenKeepsTheTemporaryFile) {
+    shootInTalentCamera();
+    // A file where the album's folder should be.
+    ASSERT_TRUE(files::write(folders::album(), "in the way"));
+    tap("保存");
+    untilText("保存できませんでした");
+    EXPECT_TRUE(temporaryFilesLeft());
+    tap("OK");
+    EXPECT_TRUE(canTap("@TateUI/ShotButton"));
+}
+
+TEST_F(Share, AShareThatCannotBeWrittenSaysSoAndGivesTheControlsBack) {
+    shootInTalentCamera();
+    std::filesystem::create_directories(shareFile() / "in the way");
+    tap("シェア");
+    untilText("書き出せませんでした");
+    EXPECT_TRUE(app().opened().empty());
+    tap("OK");
+    EXPECT_TRUE(canTap("@TateUI/ShotButton"));
+    EXPECT_TRUE(canTap("タレントをえらぶ"));
+}
+
+}  // namespace
+}  // namespace app
