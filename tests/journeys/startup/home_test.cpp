@@ -83,7 +83,7 @@ TEST_F(Home, ThePullDownMenuClosesOnATapBesideItAndLeadsHome) {
 
 /// A weather service on loopback that gives one answer.
 struct Weather : Home {
-    void arriveWith(int status, std::string body) {
+    void arriveWith(int status, std::string body, std::string_view key = "k3y") {
         service.Get("/data/2.5/weather", [=, this](const httplib::Request& request, httplib::Response& response) {
             asked = request.params;
             response.status = status;
@@ -95,8 +95,8 @@ struct Weather : Home {
         options.launch.config = folder() / "settings.toml";
         ASSERT_TRUE(files::write(options.launch.config, fmt::format(R"(
             location = {{ enabled = true, latitude = 35.5, longitude = 139.1 }}
-            weather = {{ address = "http://127.0.0.1:{}/data/2.5/weather", key = "k3y" }})",
-                                                                    port)));
+            weather = {{ address = "http://127.0.0.1:{}/data/2.5/weather", key = "{}" }})",
+                                                                    port, key)));
         arrive();
     }
     ~Weather() override { service.stop(); }
@@ -117,6 +117,13 @@ TEST_F(Weather, ShowsTheTemperatureCutDownAndTheIconOfTheCondition) {
 TEST_F(Weather, StaysHiddenWhenTheReplyIsNoWeather) {
     arriveWith(200, R"({"cod":401,"weather":[]})");
     EXPECT_FALSE(asked.empty());
+    EXPECT_FALSE(sees("℃"));
+}
+
+TEST_F(Weather, AsksNothingWithoutAKey) {
+    arriveWith(200, R"({"weather":[{"id":800}],"main":{"temp":20}})", "");
+    wait(3);
+    EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(sees("℃"));
 }
 
