@@ -2,9 +2,13 @@
 
 #include <thread>
 
+#include "app/backend/bundles/bundle_cache.h"
 #include "app/frame/home/top_menu.h"
 #include "app/frame/kit/page.h"
+#include "engine/ui/image.h"
 #include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/http.h"
 #include "tests/driver/journey.h"
 
 namespace app {
@@ -56,6 +60,25 @@ TEST_F(Home, TheTickerKeepsBringingLinesAndBearsAnEmptyList) {
     news.GetCsvText({});
     wait(20);
     EXPECT_EQ(news.text->text, "");
+}
+
+TEST_F(Home, ATalentBundleWithoutItsPicturesLeavesTheDefaultOnes) {
+    ASSERT_TRUE(drive("home"));
+    // Whatever is asked for as the favourite's bundle is one that holds none of its pictures.
+    const std::string stranger =
+        *files::read(folders::content() / "storage" / bundleCache::kStorageFolder / *bundleCache::fileName("st0101"));
+    ASSERT_TRUE(files::write(options.launch.data / "cache" / *bundleCache::fileName("uitalent"), stranger));
+    http::setInterceptor([&](const http::Request& request, http::Transport network) {
+        return request.url.ends_with(*bundleCache::fileName("uitalent_0101"))
+                   ? http::Response{.status = 200, .body = stranger}
+                   : network(request);
+    });
+    launch();
+    home();
+    http::setInterceptor({});
+    EXPECT_EQ(Object::find("Talent")->get<Image>().sprite.name(), "hm");
+    EXPECT_EQ(Object::find("Icons/room")->get<Image>().sprite.name(), "roomicon") << "not roomicon_0101";
+    EXPECT_TRUE(canTap("@Icons/room"));
 }
 
 struct BarePage : VelmorBehaviour {
