@@ -82,9 +82,13 @@ Camera& addCamera() {
 }
 
 /// The pictures that a cell names: "Talent_Icons/tr0101" from the resources, "uitalent_0101:hm_0101" from a bundle of
-/// the storage, or "st0101:st0101_2*" for those of a bundle whose names begin so.
+/// the storage, "st0101:st0101_2*" for those of a bundle whose names begin so, or a file such as "shot.png".
 std::vector<Picture> picturesOf(const std::string& cell) {
     const auto built = folders::content();
+    if (cell.ends_with(".png") || cell.ends_with(".jpg")) {
+        if (auto picture = decodePicture(files::read(cell).value_or(""))) return {std::move(*picture)};
+        throw std::runtime_error(cell + " is no picture");
+    }
     const auto colon = cell.find(':');
     if (colon == std::string::npos) {
         for (const char* extension : {".png", ".jpg"}) {
