@@ -4,6 +4,7 @@
 #include "common/credits.h"
 #include "common/puzzle.h"
 #include "tests/driver/puzzle_table.h"
+#include "tests/driver/sight.h"
 #include "tests/driver/way_home.h"
 
 namespace driver {
@@ -86,9 +87,25 @@ void room(Driver& app) {
     goHome(app);
 }
 
+/// The talent camera with a pick, the AR camera, and the room's share mode, each with a shot.
+void cameras(Driver& app) {
+    tapInTurn(app, {"@Icons/camera"});
+    app.untilScene("CharaCamera");
+    tapInTurn(app, {"タレントをえらぶ", "@TalentIcon(Clone)", "けってい"});
+    app.untilScene("CharaCamera");
+    tapInTurn(app, {"@TateUI/ShotButton", "保存", "@TateUI/MenuButton/ARButton"});
+    app.untilScene("ARCamera");
+    // Each of the three scenes has a tutorial of its own the first time.
+    tapInTurn(app, {"OK", "あるく", "@ShotGroup/ShotButton", "@PreviewPanel", "撮り直す", "@Top/BackButton"});
+    app.untilScene("Pirel");
+    tapInTurn(app, {"OK", "@ShareButton", "OK", "@ShotPanel/ShotButton", "やめる", "@TopBar/BackButton"});
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
+    {"Cameras", cameras},
 };
 
 }  // namespace

@@ -53,7 +53,9 @@ void takeTurn(Driver& driver) {
     } else if (scene == "FirstLogin") {
         fillInForm(driver);
     } else if (!registering || !tapAny(driver, {"@TalentIcon(Clone)", "@MascotIcon(Clone)", "@MascotButtons/Duved"})) {
-        tapCaption(driver, {"ホーム"}) || tapAny(driver, {"@HeaderMenuButton", "@HeaderBackButton"});
+        // The camera scenes have no header: a home button, a back button, and one that hides and shows them.
+        tapCaption(driver, {"ホーム"}) ||
+            tapAny(driver, {"@HeaderMenuButton", "@HeaderBackButton", "@HomeButton", "@BackButton", "@DougaButton"});
     }
 }
 

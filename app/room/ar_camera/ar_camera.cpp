@@ -223,7 +223,7 @@ void buildARCamera(Object& root) {
     control.setEnabled(false);
 
     Object& ui = kit::canvas(root, "UI", kit::kOrderPage + 1);
-    buildLiveCamera<Raw>(live, ui);
+    auto& raw = buildLiveCamera<Raw>(live);
 
     Object& main = root.addChild("MainController");
     auto& mascots = main.add<MascotDataLoad>();
@@ -278,6 +278,8 @@ void buildARCamera(Object& root) {
 
     // Moving or turning; shutter or sliders.
     Object& bottom = kit::group(ui, "Bottom", at::bottom(50, kShutterSize, kit::kMargin));
+    // Gone with the shutter's row, and under the sliders while they show.
+    addNoCameraNotice(raw, bottom, at::bottomCentre(kShutterSize + 2 * kit::kGap + 30, {520, 96}));
     Object& shotGroup = withGroup(kit::group(bottom, "ShotGroup"));
     Button& shutter = kit::roundButton(shotGroup, "ShotButton", at::centre(Vec2(kShutterSize)), "photo_camera", {},
                                        kit::Style::Primary);

@@ -16,7 +16,7 @@ void LiveCamera::PlayWebCam() {
     webCamTexture.start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
     const bool found = playing();
     if (!found) cameraImage->sprite = resource<Sprite>(kBackdrop);
-    if (_nocamera) _nocamera->setActive(!found);
+    for (const Ref<Object>& notice : _nocamera) notice->setActive(!found);
 }
 
 void LiveCamera::StopWebCam() { webCamTexture.stop(); }
@@ -30,8 +30,8 @@ void LiveCamera::update() {
         }
         cameraImage->sprite = Sprite(picture_);
         object().setLocalEuler({0, 0, -static_cast<float>(webCamTexture.rotation())});
-    } else if (webCamTexture.status() == camera::Status::Failed && _nocamera && !_nocamera->active()) {
-        _nocamera->setActive(true);
+    } else if (webCamTexture.status() == camera::Status::Failed) {
+        for (const Ref<Object>& notice : _nocamera) notice->setActive(true);
     }
 }
 
@@ -41,20 +41,21 @@ void LiveCamera::onDestroy() {
 }
 
 template <class Preview>
-Preview& buildLiveCamera(Object& parent, Object& notices) {
+Preview& buildLiveCamera(Object& parent) {
     Image& image = kit::picture(parent, "Raw", at::fill());
     image.fit = Image::Fit::Cover;
-    auto& preview = image.object().add<Preview>();
-    Object& notice = kit::card(notices, "NoCamera", at::topCentre(kit::kHeaderHeight + 40, {520, 96}),
-                               kit::kWhite.withAlpha(0.92f), kit::kPill);
+    return image.object().add<Preview>();
+}
+
+template Raw& buildLiveCamera<Raw>(Object&);
+template Rawtwo& buildLiveCamera<Rawtwo>(Object&);
+
+void addNoCameraNotice(LiveCamera& preview, Object& parent, const Place& place) {
+    Object& notice = kit::card(parent, "NoCamera", place, kit::kWhite.withAlpha(0.92f), kit::kPill);
     kit::icon(notice, "Icon", at::midLeft(34, Vec2(44)), "videocam_off", kit::kSecondary);
     kit::label(notice, "Text", at::fill(96, 0, 34, 0), "カメラが見つかりません", kit::kBody.left());
     notice.setActive(false);
-    preview._nocamera = notice;
-    return preview;
+    preview._nocamera.emplace_back(notice);
 }
-
-template Raw& buildLiveCamera<Raw>(Object&, Object&);
-template Rawtwo& buildLiveCamera<Rawtwo>(Object&, Object&);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/frame/kit/place.h"
 #include "app/prelude.h"
 #include "engine/ui/image.h"
 #include "platform/camera.h"
@@ -9,14 +10,14 @@
 namespace app {
 
 /// The camera's live picture on the image of its own object, which it covers whatever the picture's shape. It starts
-/// when its scene does. Where there is no camera it shows a drawn backdrop and the notice `_nocamera`.
+/// when its scene does. Where there is no camera it shows a drawn backdrop and the notices `_nocamera`.
 class LiveCamera : public Component {
 public:
     static constexpr std::string_view kBackdrop = "Camera/backdrop";
 
     Ref<Image> cameraImage;
-    /// Shown while no camera plays.
-    Ref<Object> _nocamera;
+    /// Shown while no camera plays: one in each layout, among the controls that a shot clears away.
+    std::vector<Ref<Object>> _nocamera;
 
     /// Whether frames come.
     bool playing() { return webCamTexture.status() == camera::Status::Playing; }
@@ -62,8 +63,11 @@ private:
     bool stopping_ = false;
 };
 
-/// A full-screen live picture named "Raw" below `parent`, with its notice, which lies in `notices`.
+/// A full-screen live picture named "Raw" below `parent`.
 template <class Preview>
-Preview& buildLiveCamera(Object& parent, Object& notices);
+Preview& buildLiveCamera(Object& parent);
+
+/// Adds a notice that there is no camera.
+void addNoCameraNotice(LiveCamera& preview, Object& parent, const Place& place);
 
 }  // namespace app

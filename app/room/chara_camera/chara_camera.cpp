@@ -25,6 +25,7 @@ constexpr Vec2 kSidewaysSlot{24, 53};
 constexpr float kSidewaysPitch = 40;
 constexpr float kFloor = 16;
 constexpr float kShutterSize = 140;
+constexpr Vec2 kNoticeSize{520, 96};
 
 /// A group as large as the screen held sideways.
 Object& sideways(Object& parent, std::string name) {
@@ -254,7 +255,7 @@ void buildCharaCamera(Object& root) {
 
     Object& ui = kit::canvas(root, "UI", kit::kOrderPage + 1);
     Object& live = kit::canvas(root, "Camera", kit::kOrderBackdrop);
-    auto& raw = buildLiveCamera<Rawtwo>(live, ui);
+    auto& raw = buildLiveCamera<Rawtwo>(live);
     Object& standCanvas = kit::canvas(root, "Stands", kit::kOrderPage);
     Object& upright = addStands(standCanvas, "Characters", true, kUprightSlot, kUprightPitch);
     Object& lying = addStands(standCanvas, "CharactersYoko", false, kSidewaysSlot, kSidewaysPitch);
@@ -281,6 +282,7 @@ void buildCharaCamera(Object& root) {
     layout._charactersyoko = lying;
     for (int i = 0; i < 2; ++i) {
         const Controls& mine = layouts[i];
+        addNoCameraNotice(raw, *mine.menu, at::topCentre(250, kNoticeSize));
         const Controls& other = layouts[1 - i];
         auto& window = mine.popup->get<PopUpWindow>();
         window._shotbutton = mine.shot;

@@ -7,6 +7,7 @@
 #include "app/frame/state/save_load_manager.h"
 #include "app/room/scene/object_controller.h"
 #include "app/tools/screenshot/test_capture.h"
+#include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -189,6 +190,7 @@ void buildRoomShare(Object& root) {
 
     auto& capture = panel.add<TestCapture>();
     capture.obj = photo.object();
+    capture.shotsound = resource<Clip>("Sounds/se_shot");
     capture.ArCam = {Ref<View>(camera)};
 
     auto& twitter = root.add<Room_Twitter>();
