@@ -94,6 +94,10 @@ TEST_F(TalentCamera, MovesAndSizesAPictureAndSavesTheShotWithoutTheControls) {
     EXPECT_NEAR(stand.localScale.x, 1.5f, 0.01f);
     app().pinch(middle, 100, 400);
     EXPECT_FLOAT_EQ(stand.localScale.x, TalentTouchAction::kSmallestKept);
+    for (int i = 0; i < 2; ++i) app().pinch(middleOf(stand), 200, 10);
+    EXPECT_FLOAT_EQ(stand.localScale.x, TalentTouchAction::kLargestKept);
+    app().pinch(middleOf(stand), 10, 200);
+    EXPECT_NEAR(stand.localScale.x, 1, 0.01f);
 
     tap(kShutter);
     untilText("この写真をどうする");
