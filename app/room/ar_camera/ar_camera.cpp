@@ -2,7 +2,6 @@
 
 #include "app/frame/dialog/pop_up_manager.h"
 #include "app/frame/kit/kit.h"
-#include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
 #include "app/room/ar_camera/ar_mascot.h"
 #include "app/room/camera/live_camera.h"
@@ -25,6 +24,7 @@ constexpr float kShutterSize = 140;
 constexpr float kSliderPanelHeight = 260;
 constexpr float kRowTop = 236;
 constexpr float kIconRowHeight = 150;
+constexpr float kMascotCell = 140;
 
 struct Motion {
     const char* name;
@@ -71,8 +71,9 @@ private:
         if (!mascots._initendflag) return;
         const int count = static_cast<int>(mascots.ListChara.size());
         for (int index = 0; index < count; ++index) {
-            Object& cell = kit::group(object(), rig::tagOf(index),
-                                      at::left((object().size().x - count * 140) / 2 + index * 140, 140));
+            Object& cell =
+                kit::group(object(), rig::tagOf(index),
+                           at::left((object().size().x - count * kMascotCell) / 2 + index * kMascotCell, kMascotCell));
             Object& button = kit::card(cell, "Button", at::topCentre(6, Vec2(kit::kTouch)), kit::kWhite, kit::kPill);
             kit::picture(button, "Icon", at::fill(4), mascotIcon(mascots.characters.charas[index])).cornerRadius =
                 kit::kTouch / 2;
