@@ -6,17 +6,17 @@ namespace common::shop {
 namespace {
 
 constexpr CoinPack kCoinPacks[] = {
-    {1, "コイン 500枚", 500, 5},
-    {2, "コイン 1,200枚", 1200, 10},
-    {3, "コイン 3,900枚", 3900, 30},
-    {4, "コイン 7,000枚", 7000, 50},
+    {1, "コインの小袋", 500, 5},
+    {2, "コインの袋", 1200, 10},
+    {3, "コインの箱", 3900, 30},
+    {4, "コインの宝箱", 7000, 50},
 };
 
 constexpr DiamondPack kDiamondPacks[] = {
-    {"world.pelloran.dia.10", "ダイヤ 10個", 10, 120},
-    {"world.pelloran.dia.50", "ダイヤ 50個", 50, 610},
-    {"world.pelloran.dia.120", "ダイヤ 120個", 120, 1220},
-    {"world.pelloran.dia.300", "ダイヤ 300個", 300, 2940},
+    {"world.pelloran.dia.10", "おためしパック", 10, 120},
+    {"world.pelloran.dia.50", "ちょっぴりパック", 50, 610},
+    {"world.pelloran.dia.120", "たっぷりパック", 120, 1220},
+    {"world.pelloran.dia.300", "どっさりパック", 300, 2940},
 };
 
 template <class Range, class Key, class Field>
