@@ -107,6 +107,7 @@ void buildCoinCanvas(Object& canvas) {
             kit::label(card, "Id", at::topLeft({0, 0}, {1, 1}), "", kit::kSmall).object().setActive(false);
             Object& price = card.child("Buy");
             kit::picture(price, "Dia", at::midLeft(22, {44, 44}), "Kit/dia");
+            at::fill(64, 0, 18, 0).applyTo(price.child("Text"));
             price.get<Button>().onClick.add({&price, [&machine, &card, chosen] {
                                                  *chosen = card.child("Id");
                                                  machine.send("BUY");

@@ -13,6 +13,8 @@ namespace app {
 namespace {
 
 constexpr int kNamedCast = 3;
+/// The diamond's own colour, which the favourite talent does not tint.
+constexpr Color kDiamondBlue = Color::hex(0x4a9bea);
 
 std::string without(std::string text, std::string_view word) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
@@ -38,11 +40,11 @@ Object& addStoryRow(Object& list, bool chat, const BuyStoryListData& story, Call
     row.name = "Story" + story.id;
     row.child("Image").get<Image>().sprite = storyTile(kind);
     fillStoryRow(row, story.title, story.charas);
-    at::top(16, 92, 190, 214).applyTo(row.child("Text"));
+    at::top(16, 92, 190, 196).applyTo(row.child("Text"));
 
-    Object& prices = kit::column(row, "Prices", at::topRight({20, 22}, {190, 96}), {.spacing = 12});
+    Object& prices = kit::column(row, "Prices", at::topRight({20, 22}, {168, 96}), {.spacing = 12});
     kit::chip(prices, "Coin", at::inColumn(42), fmt::format("コイン{}", story.coin), kit::kGold);
-    kit::chip(prices, "Dia", at::inColumn(42), fmt::format("ダイヤ{}", story.dia), kit::kAccent);
+    kit::chip(prices, "Dia", at::inColumn(42), fmt::format("ダイヤ{}", story.dia), kDiamondBlue);
     kit::chip(row, "Owned", at::topRight({20, 22}, {150, 42}), "購入済み", kit::kSecondary);
     row.child("Owned").setActive(false);
     row.child("Lock").setActive(story.lockkey);
