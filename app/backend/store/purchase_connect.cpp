@@ -69,6 +69,8 @@ void PurchaseConnect::onResponse(const http::Response& response) {
 
 void PurchaseConnect::answer(const std::string& text) {
     _sendJson.clear();
+    // The caller raises it again in its callback; a caller that has gone away would leave it down for good.
+    isPurchase = true;
     std::exchange(eventCallback, {})(text);
 }
 

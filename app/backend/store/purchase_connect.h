@@ -19,7 +19,8 @@ public:
 
     static PurchaseConnect& Instance();
 
-    /// No receipt is in flight. The diamond store lowers it before it posts and raises it in its callback.
+    /// No receipt is in flight. The diamond store lowers it before it posts and raises it in its callback; the poster
+    /// raises it too as it answers.
     bool isPurchase = true;
 
     void Connect(std::string url, std::string json, EventCallback eventCallback);
