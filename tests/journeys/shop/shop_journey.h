@@ -59,7 +59,8 @@ struct ShopJourney : driver::Journey {
 
     bool owns(int item) {
         bool owned = false;
-        app().server().transact([&](server::Context& context) { owned = server::belongings::owns(context, user(), item); });
+        app().server().transact(
+            [&](server::Context& context) { owned = server::belongings::owns(context, user(), item); });
         return owned;
     }
 
