@@ -20,8 +20,7 @@ namespace server::diamonds {
 namespace {
 
 using namespace platform;
-using common::shop::CoinPack;
-using common::shop::DiamondPack;
+using namespace common::shop;
 
 constexpr Sql kSchema = R"(
     CREATE TABLE age_bands (
@@ -36,14 +35,6 @@ constexpr Sql kSchema = R"(
         credited_at INTEGER NOT NULL
     ))";
 
-struct BuyCoinData {
-    int id = 0;
-    std::string title;
-    int chargeCoin = 0;
-    int paymentDia = 0;
-    RECORD(id, title, chargeCoin, paymentDia)
-};
-
 struct BuyCoinList {
     std::vector<BuyCoinData> coinlist;
     RECORD(coinlist)
@@ -52,14 +43,6 @@ struct BuyCoinList {
 struct ChargeCoin {
     int id = 0;
     RECORD(id)
-};
-
-struct BuyDiaListData {
-    std::string id;
-    std::string title;
-    int chargeDia = 0;
-    int payment = 0;
-    RECORD(id, title, chargeDia, payment)
 };
 
 struct BuyDiaList {
@@ -72,50 +55,6 @@ struct BuyDiaList {
 struct AgeBand {
     int kind = 0;
     RECORD(kind)
-};
-
-struct PurchaseParam {
-    std::string ssid;
-    std::string ProductId;
-    std::string StoreId;
-    std::string Receipt;
-    std::string TransactionId;
-    std::string mode;
-    RECORD(ssid, ProductId, StoreId, Receipt, TransactionId, mode)
-};
-
-/// What the store signs.
-struct ReceiptPayload {
-    std::string orderId;
-    std::string productId;
-    UserId user = 0;
-    std::int64_t purchaseTime = 0;
-    RECORD(orderId, productId, user, purchaseTime)
-};
-
-/// The text of `PurchaseParam::Receipt`.
-struct SignedReceipt {
-    std::string Payload;
-    std::string Signature;
-    RECORD(Payload, Signature)
-};
-
-struct SandboxPurchase {
-    std::string productId;
-    RECORD(productId)
-};
-
-struct SandboxReceipt {
-    std::string productId;
-    std::string storeId;
-    std::string transactionId;
-    std::string receipt;
-    RECORD(productId, storeId, transactionId, receipt)
-};
-
-struct SandboxKey {
-    std::string publicKey;
-    RECORD(publicKey)
 };
 
 /// The keys of one server's store, made or read on first use, since making a pair takes a while.

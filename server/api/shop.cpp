@@ -3,6 +3,7 @@
 // The server charges its own prices. An item that the user owns, or a currency that the item is not sold for, is
 // refused; too few coins or diamonds is an answer, which the shops explain.
 
+#include "common/shop.h"
 #include "common/items.h"
 #include "common/stories.h"
 #include "server/core/belongings.h"
@@ -15,32 +16,9 @@ namespace {
 
 using common::Item;
 using common::ItemKind;
-
-/// One item on sale. The prices are texts, "0" where it is not sold for that currency.
-struct ShopListData {
-    int id = 0;
-    std::string category;
-    std::string name;
-    std::string assetname;
-    std::string coin;
-    std::string dia;
-    std::string description;
-    std::string chara;
-    bool possession = false;
-    RECORD(id, category, name, assetname, coin, dia, description, chara, possession)
-};
-
-struct ShopList {
-    std::vector<ShopListData> shoplist;
-    RECORD(shoplist)
-};
-
-struct ShopBuyJson {
-    std::string category;
-    int id = 0;
-    std::string kind;
-    RECORD(category, id, kind)
-};
+using common::shop::ShopBuyJson;
+using common::shop::ShopItemData;
+using ShopList = common::shop::ShopItemList;
 
 struct StoryPurchase {
     int ssid = 0;

@@ -10,36 +10,7 @@
 namespace app {
 namespace {
 
-struct SandboxKey {
-    std::string publicKey;
-    RECORD(publicKey)
-};
-
-struct SandboxPurchase {
-    std::string productId;
-    RECORD(productId)
-};
-
-struct SandboxReceipt {
-    std::string productId;
-    std::string storeId;
-    std::string transactionId;
-    std::string receipt;
-    RECORD(productId, storeId, transactionId, receipt)
-};
-
-/// What the store signs, of which the app checks the product and the transaction.
-struct SignedReceipt {
-    std::string Payload;
-    std::string Signature;
-    RECORD(Payload, Signature)
-};
-
-struct ReceiptPayload {
-    std::string orderId;
-    std::string productId;
-    RECORD(orderId, productId)
-};
+using namespace common::shop;
 
 struct PendingFile {
     std::vector<StorePurchase> purchases;

@@ -2,19 +2,12 @@
 
 #include "app/backend/api/request_action.h"
 #include "app/backend/store/app_store.h"
+#include "common/shop.h"
 #include "engine/ui/text.h"
 
 namespace app {
 
-struct BuyCoinData {
-    int id = 1;
-    std::string title = "ああああ";
-    /// The coins received.
-    int chargeCoin = 100;
-    /// The diamonds paid.
-    int paymentDia = 1;
-    RECORD(id, title, chargeCoin, paymentDia)
-};
+using common::shop::BuyCoinData, common::shop::BuyDiaListData, common::shop::PurchaseParam;
 
 /// The reply of "coinshop". `pushButtonID` is the chosen pack, written by the screen.
 struct BuyCoinList {
@@ -31,16 +24,6 @@ struct TestSendCharageCoin {
     RECORD(id)
 };
 
-struct BuyDiaListData {
-    /// The app store's product id.
-    std::string id;
-    std::string title;
-    int chargeDia = 0;
-    /// The price, in yen.
-    int payment = 0;
-    RECORD(id, title, chargeDia, payment)
-};
-
 /// The reply of "diashop". `confirm` asks for the user's age band now.
 struct BuyDiaList {
     std::vector<BuyDiaListData> dialist;
@@ -54,17 +37,6 @@ struct BuyDiaList {
 struct ConfirmSampleJson {
     int kind = 1;
     RECORD(kind)
-};
-
-/// The body of "purchase".
-struct PurchaseParam {
-    std::string ssid = "0";
-    std::string ProductId = "0";
-    std::string StoreId = "0";
-    std::string Receipt = "0";
-    std::string TransactionId = "0";
-    std::string mode = "android";
-    RECORD(ssid, ProductId, StoreId, Receipt, TransactionId, mode)
 };
 
 /// A graph's action that loads the coin packs, or exchanges diamonds for the chosen one.

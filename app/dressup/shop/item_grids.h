@@ -3,37 +3,18 @@
 #include "app/dressup/shop/item_purchase.h"
 #include "app/dressup/shop/item_shop_event.h"
 #include "app/frame/events/event_dispatcher.h"
+#include "common/shop.h"
 #include "engine/render/texture.h"
 
 // The room item shop and the accessory shop: a list by tabs, a grid of icons for each tab, and the purchase of an
 // item. The two differ only where their classes say so.
 namespace app {
 
-/// One item on sale. The prices are texts, "0" where it is not sold for that currency.
-struct ShopItemData {
-    int id = 0;
-    std::string category;
-    std::string name;
-    std::string assetname;
-    std::string coin;
-    std::string dia;
-    std::string description;
-    std::string chara;
-    bool possession = false;
-    RECORD(id, category, name, assetname, coin, dia, description, chara, possession)
-};
+using common::shop::ShopItemData;
 using ShopRoomListData = ShopItemData;
 using ShopListData = ShopItemData;
-
-/// The replies of "shoplistroom" and "shoplistmascot".
-struct ShopItemList {
-    std::vector<ShopItemData> shoplist;
-    int error = 0;
-    std::string message;
-    RECORD(shoplist, error, message)
-};
-using RoomShopList = ShopItemList;
-using ShopList = ShopItemList;
+using RoomShopList = common::shop::ShopItemList;
+using ShopList = common::shop::ShopItemList;
 
 /// The room shop's items by tab.
 struct TidyRoomShopList {

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "app/prelude.h"
-#include "platform/json.h"
+#include "common/shop.h"
 
 namespace app {
 
-/// The body of "shoppayment". Every sender sets all three fields.
-struct ShopBuyJson {
-    /// The shop tab's name, or "bodytype" for a mascot.
-    std::string category = "body";
-    int id = 2;
-    /// "coin" or "dia".
-    std::string kind;
-    RECORD(category, id, kind)
-};
+using common::shop::ShopBuyJson;
 
 /// The reply of "shoppayment": 1 in a field when the user has too few of that currency.
 struct GetServerRoomMassage {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/api/request_action.h"
+#include "app/dressup/shop/item_purchase.h"
 
 namespace app {
 
@@ -53,14 +54,8 @@ struct EventReadJson {
 };
 
 /// The replies of both.
-struct GetSSJson {
-    std::string message;
-    int error = 0;
-    int coinError = 0;
-    int diaError = 0;
-    RECORD(message, error, coinError, diaError)
-};
-using GetEventJson = GetSSJson;
+using GetSSJson = GetServerRoomMassage;
+using GetEventJson = GetServerRoomMassage;
 
 /// What the two story shops' actions share: loading the list, and buying one story with coins or diamonds.
 ///
