@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view kCommunicationLine = "通信環境をご確認ください。";
+constexpr std::string_view kNotConfirmed =
+    "購入を確認できませんでした。\nダイヤショップを開きなおすと、\nもう一度確認します。";
 
 }  // namespace
 
@@ -40,6 +42,8 @@ void PurchaseConnect::onResponse(const http::Response& response) {
     if (response.body == kSignInExpired && !response.httpError()) {
         answer("error");
         api.ConnectingAnimeEnd();
+        // The purchase waits at the store for the next visit, which comes after a new sign-in; the user should know.
+        PopUpManager::Instance().PopUpAlert(kNotConfirmed, kCommunicationTitle);
         return;
     }
     const auto reply = response.ok() ? Reply::open(response.body) : std::nullopt;
