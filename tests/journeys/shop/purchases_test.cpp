@@ -1,4 +1,6 @@
 #include "app/backend/store/app_store.h"
+#include "common/items.h"
+#include "engine/ui/selectable.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/journeys/shop/shop_journey.h"
@@ -17,6 +19,46 @@ tap ダイヤショップ
 until text 購入が正常に完了しました
 see
 )";
+
+struct Items : ShopJourney {
+    static constexpr int kSkyRoom = 10003;  // 800 coins
+
+    /// Buys with coins while the connection fails on one side of the server, and comes back by taps.
+    void buyCutOff(Cut cut) {
+        arrive(1000, 0);
+        openShop("ルームアイテム", "あおぞら");
+        tap("あおぞら");
+        cuts["shoppayment"] = cut;
+        tap("@YesButton");
+        untilText("通信環境を");
+        tap("OK");
+        cuts.clear();
+        home();
+        tap("@Icons/shop");
+        tap("アイテムショップ");
+        untilScene("ItemShop");
+        openShop("ルームアイテム", "あおぞら");
+    }
+    bool onSale() {
+        return Object::find(common::itemById(kSkyRoom)->assetName)->child("Mark").get<Button>().interactable;
+    }
+};
+
+TEST_F(Items, APurchaseCutOffOnItsWayToTheServerChargesNothing) {
+    buyCutOff(Cut::BeforeServer);
+    EXPECT_EQ(wallet(), std::pair(1000, 0));
+    EXPECT_FALSE(owns(kSkyRoom));
+    EXPECT_TRUE(onSale());
+    EXPECT_EQ(counter("Coin/CoinText"), "1000");
+}
+
+TEST_F(Items, APurchaseCutOffOnItsWayBackIsChargedOnceAndShownAsOwned) {
+    buyCutOff(Cut::AfterServer);
+    EXPECT_EQ(wallet(), std::pair(200, 0));
+    EXPECT_TRUE(owns(kSkyRoom));
+    EXPECT_FALSE(onSale());
+    EXPECT_EQ(counter("Coin/CoinText"), "200");
+}
 
 struct Diamonds : ShopJourney {
     void openDiamonds() {

@@ -4,6 +4,9 @@
 #include "app/frame/scene/scene_controller.h"
 #include "app/room/scene/pirel.h"
 #include "common/roster.h"
+#include "engine/ui/image.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/journeys/shop/shop_journey.h"
 
 namespace app {
@@ -14,6 +17,7 @@ using Type = ItemShopEvent::SceneType;
 
 constexpr int kSkyRoom = 10003;  // 800 coins or 40 diamonds
 constexpr int kCrown = 1002;     // 60 diamonds only
+constexpr int kNightPoster = 11003;
 
 TEST_F(Shops, TheHubLeadsToEachShopWhoseBackLeadsToTheMenu) {
     arrive(300, 150, "Shop");
@@ -68,6 +72,32 @@ TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     tap("@" + asset);
     wait(1);
     EXPECT_TRUE(Object::find(asset)->get<IconTap>().selectedFlag);
+}
+
+TEST_F(Shops, AnIconWhoseBundleIsBrokenKeepsItsPlaceholderAndLongListsScroll) {
+    arrive(0, 0);
+    const std::string night = common::itemById(kNightPoster)->assetName;
+    ASSERT_TRUE(files::write(folders::cache() / (night + ".bundle"), "not a bundle"));
+    openShop("ルームアイテム", "あおぞら");
+    // The posters' tab is hidden, and a search from the root finds what is hidden too.
+    const auto picture = [](const std::string& item) {
+        return Object::find("ItemShopEvent")->descendant(item).child("Icon").get<Image>().sprite.name();
+    };
+    EXPECT_EQ(picture(night), "no_picture");
+    EXPECT_EQ(picture(common::itemById(kSkyRoom)->assetName), common::itemById(kSkyRoom)->assetName + "_icon");
+    tap("もどる");
+    untilScene("ItemShop");
+
+    openShop("アクセサリー・マスコット", "にゃんこ");
+    tap("ぼうし");
+    const auto& grid = Object::find("ViewBox/head")->get<ACCItemIconCreate>();
+    ASSERT_GT(grid.iconList.size(), 16u);
+    EXPECT_LT(grid.iconList[16]->worldRect().max.y, grid.iconList[12]->worldRect().min.y) << "a fifth row";
+    const float bottom = grid.iconList.back()->worldRect().min.y;
+    EXPECT_LT(bottom, Object::find("ViewBox")->worldRect().min.y) << "the last row starts out of sight";
+    drag({375, 1100}, {375, 400});
+    wait(1);
+    EXPECT_GT(grid.iconList.back()->worldRect().min.y, bottom + 100);
 }
 
 TEST_F(Shops, BothShortagesExplainAndTheDiamondOneLeadsToTheDiamondShop) {
