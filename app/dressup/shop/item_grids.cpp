@@ -107,7 +107,7 @@ void buildIcon(Object& icon) {
     for (const auto& [name, picture] : {std::pair{"PriceCoin", "Kit/coin"}, std::pair{"PriceDia", "Kit/dia"}}) {
         Text& price = kit::label(icon, name, kSinglePrice, "0", kit::kBody.sized(22).bold().left());
         // Beside the number, so that it comes and goes with it.
-        kit::picture(price.object(), "Kind", at::midLeft(-32, {28, 28}), picture);
+        kit::picture(price.object(), "Kind", at::midLeft(-29, {26, 26}), picture);
     }
     Image& mark = kit::addPicture(icon.addChild("Mark"));
     at::fill().applyTo(mark.object());
@@ -119,8 +119,8 @@ void arrangePrices(Object& icon) {
     Object& coin = icon.child("PriceCoin");
     Object& dia = icon.child("PriceDia");
     if (coin.active() && dia.active()) {
-        at::top(148, 32, 36, 84).applyTo(coin);
-        at::top(148, 32, 114, 6).applyTo(dia);
+        at::top(148, 32, 30, 72).applyTo(coin);
+        at::top(148, 32, 120, 2).applyTo(dia);
     }
 }
 
