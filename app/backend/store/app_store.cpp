@@ -99,10 +99,12 @@ void AppStore::ConfirmPendingPurchase(const StorePurchase& purchase) {
 
 void AppStore::InitiatePurchase(std::string_view productId) {
     const auto& products = configuration_.products;
-    if (!ready_) return listener_ ? listener_->OnPurchaseFailed(productId, "PurchasingUnavailable") : void();
-    if (std::ranges::find(products, productId) == products.end())
-        return listener_ ? listener_->OnPurchaseFailed(productId, "ProductUnavailable") : void();
-    if (buying_) return listener_ ? listener_->OnPurchaseFailed(productId, "ExistingPurchasePending") : void();
+    const auto refuse = [&](std::string_view reason) {
+        if (listener_) listener_->OnPurchaseFailed(productId, reason);
+    };
+    if (!ready_) return refuse("PurchasingUnavailable");
+    if (std::ranges::find(products, productId) == products.end()) return refuse("ProductUnavailable");
+    if (buying_) return refuse("ExistingPurchasePending");
 
     buying_ = true;
     product_ = productId;

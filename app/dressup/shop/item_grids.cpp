@@ -292,24 +292,23 @@ Template ACCItemIconCreate::iconTemplate() const { return {"Icon", buildIcon<Acc
 
 // ---- Tab buttons
 
-Object& ShopTouchIconProcess::makeView(int i, std::string_view path, std::string name) {
+Object& ShopTouchIconProcess::makeView(std::string_view path, std::string name) {
     viewMateriar = templates::get(path);
     Object& view = viewMateriar.instantiate(&object().parent()->parent()->child("ViewBox"));
     view.name = std::move(name);
     viewObj = view;
-    (void)i;
     return view;
 }
 
 void ShopTouchIconProcess::CreateRoomView(int i, std::string_view path) {
-    Object& view = makeView(i, path, std::string(kRoomShelves[i].first));
+    Object& view = makeView(path, std::string(kRoomShelves[i].first));
     viewRoomScript = view.get<RoomItemIconCreate>();
     SetRoomViewPage(i, view);
 }
 
 void ShopTouchIconProcess::CreateAccView(int i, std::string_view path) {
     if (i == 0) {
-        makeView(i, bodyPath, std::string(kAccessoryShelves[0].first));
+        makeView(bodyPath, std::string(kAccessoryShelves[0].first));
         return;
     }
     ViewSetting(i, path);
@@ -317,7 +316,7 @@ void ShopTouchIconProcess::CreateAccView(int i, std::string_view path) {
 }
 
 void ShopTouchIconProcess::ViewSetting(int i, std::string_view path) {
-    Object& view = makeView(i, path, std::string(kAccessoryShelves[i].first));
+    Object& view = makeView(path, std::string(kAccessoryShelves[i].first));
     viewScript = view.get<ACCItemIconCreate>();
 }
 

@@ -202,7 +202,7 @@ public:
     ShopItemGrid* grid() const;
 
 private:
-    Object& makeView(int i, std::string_view path, std::string name);
+    Object& makeView(std::string_view path, std::string name);
 };
 
 /// The canvas of either shop: asks for the list, sorts it into tabs, builds a grid a frame, loads the pictures one tab
