@@ -58,7 +58,7 @@ void BuyCoinProcess::getJson(const std::string& text) {
     if (flag) {
         buyCoinList = json::tryRead<BuyCoinList>(text).value_or(BuyCoinList{});
     } else {
-        logs::debug("chargecoin: {}", text);
+        logs::debug("Coins exchanged for pack {}", testSendCharageCoin.id);
     }
 }
 
@@ -318,8 +318,8 @@ void AgeSettings::send(int band) {
     SoundEffecter::OkButton();
 }
 
-void AgeSettings::getJson(const std::string& json) {
-    logs::debug("shopconfirm: {}", json);
+void AgeSettings::getJson(const std::string&) {
+    logs::debug("The age band {} is stored", confirmSampleJson.kind);
     PopUpManager::Instance().PopUpClose();
     object().destroy();
 }

@@ -372,7 +372,7 @@ void ShopProcess::start() {
 void ShopProcess::getJson(const std::string& json) {
     sortList(json);
     iconSetEndFlag = false;
-    logs::debug("{}", json);
+    logs::debug("The shop's list has come");
     createTabs();
 }
 

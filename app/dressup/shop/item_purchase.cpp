@@ -73,7 +73,8 @@ void ItemPurchase::getJson(const std::string& json) {
     bought();
     if (rules().refreshCounters) refreshCounters();
     PopUpCreate();
-    logs::debug("{}", json);
+    // Replies stay out of the log.
+    logs::debug("Bought {} {} with {}", body_.category, body_.id, body_.kind);
 }
 
 void ItemPurchase::PopUpCreate() {
