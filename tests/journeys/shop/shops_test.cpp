@@ -50,6 +50,16 @@ TEST_F(Shops, TheHubLeadsToEachShopWhoseBackLeadsToTheMenu) {
     EXPECT_EQ(takeFaults(), 0);
 }
 
+TEST_F(Shops, AStoryListLeadsToItsShopWhoseBackLeadsToTheMenuOfShops) {
+    arrive(0, 0, "SSList");
+    tap("午前０時");
+    tap("はい");
+    untilScene("ItemShopEvent");
+    untilText("コイン600");
+    tap("もどる");
+    untilScene("ItemShop");
+}
+
 TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     arrive(1000, 0);
     openShop("ルームアイテム", "あおぞら");
