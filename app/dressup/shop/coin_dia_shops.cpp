@@ -189,9 +189,14 @@ void BuyDiaProcess::Set() {
         return;
     }
     // The store answers later, through `StoreTest`; this action is done at once.
+    if (!findStore() || !buyDiaList || *buyID < 0 || *buyID >= std::ssize(buyDiaList->dialist)) return;
+    storeTest->Purchase(buyDiaList->dialist[*buyID].id);
+}
+
+bool BuyDiaProcess::findStore() {
     const Ref<Object> manager = Object::find("IAPManager");
-    if (!manager || !buyDiaList || *buyID < 0 || *buyID >= std::ssize(buyDiaList->dialist)) return;
-    manager->get<StoreTest>().Purchase(buyDiaList->dialist[*buyID].id);
+    storeTest = manager ? manager->tryGet<StoreTest>() : nullptr;
+    return bool(storeTest);
 }
 
 void BuyDiaProcess::getJson(const std::string& text) {
@@ -204,7 +209,7 @@ void BuyDiaProcess::getJson(const std::string& text) {
     *DiaListNum = std::ssize(buyDiaList->dialist);
     *coinObj = Object::find("Coin");
     *diaObj = Object::find("Dia");
-    if (const Ref<Object> manager = Object::find("IAPManager")) manager->get<StoreTest>().Init();
+    if (findStore()) storeTest->Init();
 }
 
 void StoreTest::Initialize() {

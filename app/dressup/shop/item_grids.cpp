@@ -111,7 +111,8 @@ void buildIcon(Object& icon) {
     }
     Image& mark = kit::addPicture(icon.addChild("Mark"));
     at::fill().applyTo(mark.object());
-    kit::addButton(mark.object(), {&icon.add<Tap>(), &Tap::SelectItem});
+    // An owned item's mark is what stops the tap; the mark itself stays fully drawn, or the picture shows through it.
+    kit::addButton(mark.object(), {&icon.add<Tap>(), &Tap::SelectItem}).disabledTint = Color::white();
 }
 
 /// Puts the prices that the icon shows side by side, or the one of them in the middle.

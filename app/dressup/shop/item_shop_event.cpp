@@ -85,7 +85,7 @@ void buildItemShopEvent(Object& root) {
     Object& page = kit::page(root, "ITEM SHOP", {&shops, &ItemShopEvent::BackSceneButton});
     Object& wallet = kit::group(page, "Wallet", at::top(0, kWalletHeight));
     shops.titleText =
-        kit::label(wallet, "Title", at::fill(kit::kMargin, 0, 460, 0), "", kit::kHeading.sized(28).left());
+        kit::label(wallet, "Title", at::fill(kit::kMargin, 0, 460, 0), "", kit::kHeading.sized(26).left());
     addCoinDiaCounter(wallet, HaveCoinDia::HaveKind::COIN, at::midRight(kit::kMargin + 212, {226, 64}));
     addCoinDiaCounter(wallet, HaveCoinDia::HaveKind::DIA, at::midRight(kit::kMargin, {196, 64}));
     shops.canvasParent = kit::group(page, "Shops", at::fill(0, kWalletHeight, 0, 0));

@@ -151,6 +151,27 @@ TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore
     EXPECT_EQ(counts["/api/shoppayment"], 1);
     EXPECT_EQ(counter("Dia/DiaText"), "40");
     EXPECT_TRUE(owns(kCrown));
+    tap("OK");
+
+    // And then worn: from the home menu through the room to dressing up.
+    home();
+    tap("@Icons/room");
+    untilScene("Pirel");
+    wait(0.5f);
+    if (canTap("OK")) tap("OK");
+    tap("メニュー");
+    wait(1.2f);
+    tap("きせかえ");
+    untilScene("DollDressUp");
+    wait(0.5f);
+    if (canTap("OK")) tap("OK");
+    tap("あたま");
+    const std::string crown = common::itemById(kCrown)->assetName;
+    tap("@" + crown);
+    wait(1);
+    const auto parts = Object::find("CharacterObj0")->children();
+    EXPECT_TRUE(std::ranges::any_of(parts, [&](Object* part) { return part->name.starts_with(crown); }))
+        << "the first mascot wears the crown";
 }
 
 TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
