@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kNotReadyText = "ストアの準備ができていません。\nしばらくしてからお試しください。";
 constexpr std::string_view kNotReadyTitle = "ダイヤショップ";
+constexpr std::string_view kExchangeShortage = "交換するダイヤが不足しています。\nダイヤを購入しますか?";
 
 Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
     Object& target = *chosen ? **chosen : owner;
@@ -58,7 +59,8 @@ void BuyCoinProcess::getJson(const std::string& text) {
     if (flag) {
         buyCoinList = json::tryRead<BuyCoinList>(text).value_or(BuyCoinList{});
     } else {
-        logs::debug("Coins exchanged for pack {}", testSendCharageCoin.id);
+        diaError = json::tryRead<GetServerRoomMassage>(text).value_or(GetServerRoomMassage{}).diaError == 1;
+        logs::debug("Pack {} {}", testSendCharageCoin.id, diaError ? "wants more diamonds" : "exchanged");
     }
 }
 
@@ -158,19 +160,31 @@ void buildCoinCanvas(Object& canvas) {
     auto& push = machine.state("Choose").then("Charge").add<BuyCoinSetting>();
     push.gameObject = chosen;
     push.settingText = PUSH_BUTTON;
-    machine.state("Charge")
-        .call([coinsBefore, diaBefore] {
-            *coinsBefore = StatusKeeper::Coin;
-            *diaBefore = StatusKeeper::Dia;
-            APIConnectManager::Instance().LoadingAnimeStart();
-        })
-        .then("Charged")
-        .on(RequestAction::kFailed, "Idle")
-        .add<BuyCoinProcess>()
-        .footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
+    auto& charge = machine.state("Charge")
+                       .call([coinsBefore, diaBefore] {
+                           *coinsBefore = StatusKeeper::Coin;
+                           *diaBefore = StatusKeeper::Dia;
+                           APIConnectManager::Instance().LoadingAnimeStart();
+                       })
+                       .then("Charged")
+                       .on(RequestAction::kFailed, "Idle")
+                       .add<BuyCoinProcess>();
+    charge.footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
     machine.state("Charged")
-        .call([coinsBefore, diaBefore] {
+        .call([&machine, &charge, coinsBefore, diaBefore] {
             APIConnectManager::Instance().LoadingAnimeEnd();
+            if (charge.diaError) {
+                // As in the other shops: the way to the diamond shop, whose list lowers the guard again.
+                const auto toDiamonds = [] {
+                    PopUpManager::Instance().PopUpClose();
+                    if (ItemShopEvent* shops = ItemShopEvent::find()) shops->GoingBuyDia();
+                    APIConnectManager::Instance().LoadingAnimeStart();
+                };
+                const auto close = [] { PopUpManager::Instance().PopUpClose(); };
+                PopUpManager::Instance().PopUpChoice(kExchangeShortage, purchase_texts::kResultTitle, {&machine, close},
+                                                     {&machine, toDiamonds}, {&machine, close});
+                return;
+            }
             refreshCounters();
             PopUpManager::Instance().PopUpMessage(
                 fmt::format("交換が完了しました。\n{}ダイヤ→{}ダイヤ\n{}コイン→{}コイン", *diaBefore, StatusKeeper::Dia,

@@ -64,6 +64,8 @@ public:
     /// This action has asked for the list.
     bool flag = false;
     TestSendCharageCoin testSendCharageCoin;
+    /// The last exchange was refused for too few diamonds.
+    bool diaError = false;
 
 private:
     void Set() override;

@@ -247,6 +247,16 @@ TEST_F(Shops, CoinsAreExchangedForDiamondsAndTheCountersFollow) {
     EXPECT_EQ(counter("Coin/CoinText"), "500");
     EXPECT_EQ(counter("Dia/DiaText"), "7");
     EXPECT_EQ(wallet(), std::pair(500, 7));
+    tap("OK");
+
+    setWallet(500, 4);
+    tap("@Pack/Buy");
+    tap("はい");
+    untilText("交換するダイヤが不足しています");
+    EXPECT_EQ(wallet(), std::pair(500, 4));
+    tap("はい");
+    untilText("ちょっぴりパック");
+    EXPECT_FALSE(APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy());
 }
 
 }  // namespace
