@@ -228,6 +228,7 @@ TEST_F(Shop, AReceiptCreditsItsDiamondsOnceAndOnlyToItsBuyer) {
     EXPECT_TRUE(user.post("purchase", unsigned_).refused(Error::NotAllowed));
     EXPECT_TRUE(other.post("purchase", own).refused(Error::NotAllowed));
     EXPECT_TRUE(other.post("purchase", PurchaseParam{.Receipt = stolen}).refused(Error::Invalid));
+    EXPECT_EQ(server.snapshot(), before) << "no refusal credits anyone, the other user included";
     EXPECT_EQ(balance().dia, start.dia + pack.diamonds);
     server.transact([&](Context& context) { EXPECT_EQ(context.db.one<int>("SELECT count(*) FROM receipts"), 1); });
 }

@@ -25,13 +25,6 @@ Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
     return target.tryGet<Text>();
 }
 
-void addBackButton(Object& canvas) {
-    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
-                "arrow_back")
-        .object()
-        .add<ShopEventBack>();
-}
-
 /// A card for a pack: its picture, its name and what it gives, and a button with its price.
 Object& addPackRow(Object& list, std::string_view picture, std::string price, Callback<> buy) {
     Object& card = kit::card(list, "Pack", at::inColumn(150));
@@ -87,7 +80,7 @@ void buildCoinCanvas(Object& canvas) {
     using enum BuyCoinSetting::BuyCoinSettingText;
     at::fill().applyTo(canvas);
     Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addBackButton(canvas);
+    addShopEventBack(canvas);
 
     auto& machine = canvas.add<graph::Machine>("CoinShop");
     const auto count = machine.variable<int>("count");
@@ -287,7 +280,7 @@ void buildDiaCanvas(Object& canvas) {
     at::fill().applyTo(canvas);
     canvas.addChild("IAPManager").add<StoreTest>();
     Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addBackButton(canvas);
+    addShopEventBack(canvas);
 
     auto& machine = canvas.add<graph::Machine>("DiaShop");
     const auto count = machine.variable<int>("count");

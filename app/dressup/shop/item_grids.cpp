@@ -89,10 +89,7 @@ void buildTabs(Object& canvas, ShopProcess& shop, std::span<const TabLook> looks
     kit::group(frame, "ViewBox", at::fill(0, kTabsHeight, 0, kFootHeight));
     // Over the tabs and views, to keep taps from them.
     kit::panel(frame, "Panel", at::fill(), kit::kWhite.withAlpha(0)).setActive(false);
-    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
-                "arrow_back")
-        .object()
-        .add<ShopEventBack>();
+    addShopEventBack(canvas);
 }
 
 /// An item's card: "Icon", "Name", the prices "PriceCoin" and "PriceDia", and "Mark", the tap target that shows the

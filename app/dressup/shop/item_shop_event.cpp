@@ -77,6 +77,13 @@ void Coin::start() {
 
 void Coin::update() { coinText->text = "X" + std::to_string(StatusKeeper::Coin); }
 
+void addShopEventBack(Object& canvas) {
+    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
+                "arrow_back")
+        .object()
+        .add<ShopEventBack>();
+}
+
 void buildItemShopEvent(Object& root) {
     auto& shops = root.add<ItemShopEvent>();
     for (const Shelf& shelf : kShelves) {

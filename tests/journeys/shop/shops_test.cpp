@@ -84,6 +84,23 @@ TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     EXPECT_TRUE(Object::find(asset)->get<IconTap>().selectedFlag);
 }
 
+TEST_F(Shops, WhileARoomPurchaseWaitsNoOtherIconOffersItself) {
+    options.latency = 40;
+    arrive(1000, 100);
+    counts["/api/shoppayment"];
+    openShop("ルームアイテム", "あおぞら");
+    tap("あおぞら");
+    untilText("コイン: 800枚");
+    tap("@YesButton");
+    // The room shop closes its offer and shows no loading guard; the connecting guard keeps the icons from taps.
+    EXPECT_FALSE(canTap("ラベンダー"));
+    tap(app().pointOf("ラベンダー"));
+    EXPECT_FALSE(sees("「ラベンダー」を"));
+    untilText("1000コイン→200コイン");
+    EXPECT_EQ(counts["/api/shoppayment"], 1);
+    EXPECT_EQ(wallet(), std::pair(200, 100));
+}
+
 TEST_F(Shops, AnIconWhoseBundleIsBrokenKeepsItsPlaceholderAndLongListsScroll) {
     arrive(0, 0);
     const std::string night = common::itemById(kNightPoster)->assetName;
