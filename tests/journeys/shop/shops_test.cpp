@@ -153,14 +153,14 @@ TEST_F(Shops, BothShortagesExplainAndTheDiamondOneLeadsToTheDiamondShop) {
     EXPECT_EQ(wallet(), std::pair(100, 10));
 }
 
-TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore) {
+TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsByOneRequestAndThenWorn) {
     arrive(0, 100);
     counts["/api/shoppayment"];
     openShop("アクセサリー・マスコット", "にゃんこ");
     tap("ぼうし");
     tap("きらきら王冠");
     untilText("ダイヤ: 60個");
-    // The offer stays open above the guard while the purchase waits, and its other button still answers.
+    // Where the offer's other button was, a second tap while the purchase waits sends nothing.
     const driver::Point coins = app().pointOf("@YesButton");
     tap("@NoButton");
     tap(coins);
@@ -170,28 +170,15 @@ TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore
     EXPECT_TRUE(owns(kCrown));
     tap("OK");
 
-    // And then worn: from the home menu through the room to dressing up.
-    home();
-    tap("@Icons/room");
-    untilScene("Pirel");
-    wait(0.5f);
-    if (canTap("OK")) tap("OK");
-    tap("メニュー");
-    wait(1.2f);
-    tap("きせかえ");
-    untilScene("DollDressUp");
-    wait(0.5f);
-    if (canTap("OK")) tap("OK");
-    tap("あたま");
+    // And then worn.
+    dressUp("あたま");
     const std::string crown = common::itemById(kCrown)->assetName;
     tap("@" + crown);
     wait(1);
-    const auto parts = Object::find("CharacterObj0")->children();
-    EXPECT_TRUE(std::ranges::any_of(parts, [&](Object* part) { return part->name.starts_with(crown); }))
-        << "the first mascot wears the crown";
+    EXPECT_TRUE(wears(crown));
 }
 
-TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
+TEST_F(Shops, AMascotIsBoughtStaysMarkedAsOwnedAndIsThenDressedUp) {
     arrive(6000, 0);
     openShop("アクセサリー・マスコット", "にゃんこ");
     tap("にゃんこ");
@@ -219,6 +206,13 @@ TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
     EXPECT_EQ((*icon)->get<MascotPick_IconButtonController>().objectNumber, first.mascotNumber);
     EXPECT_TRUE((*icon)->get<MascotPick_IconButtonController>().buyFlag);
     EXPECT_FALSE(canTap(std::string(common::mascotDisplayName(first))));
+
+    // And then dressed up as: the new body is among the mascots to choose from.
+    dressUp("マスコット");
+    const std::string body = common::itemById(first.mascotNumber)->assetName;
+    tap("@" + body);
+    wait(1);
+    EXPECT_TRUE(wears(body));
 }
 
 TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
