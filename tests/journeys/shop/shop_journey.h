@@ -72,8 +72,8 @@ struct ShopJourney : driver::Journey {
         until([] { return !APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy(); });
     }
 
-    /// From the home menu through the room to dressing up, on the tab `tab`.
-    void dressUp(std::string_view tab) {
+    /// From the home menu into the room, and through its menu's `tile` to `scene`.
+    void throughRoom(std::string_view tile, std::string_view scene) {
         home();
         tap("@Icons/room");
         untilScene("Pirel");
@@ -81,10 +81,15 @@ struct ShopJourney : driver::Journey {
         if (canTap("OK")) tap("OK");
         tap("メニュー");
         wait(1.2f);
-        tap("きせかえ");
-        untilScene("DollDressUp");
+        tap(tile);
+        untilScene(scene);
         wait(0.5f);
         if (canTap("OK")) tap("OK");
+    }
+
+    /// To dressing up, on the tab `tab`.
+    void dressUp(std::string_view tab) {
+        throughRoom("きせかえ", "DollDressUp");
         tap(tab);
     }
 

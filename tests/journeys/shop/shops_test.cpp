@@ -2,7 +2,6 @@
 #include "app/dressup/shop/item_grids.h"
 #include "app/dressup/shop/shop_mascot_pick.h"
 #include "app/frame/scene/scene_controller.h"
-#include "app/room/scene/pirel.h"
 #include "common/roster.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
@@ -74,10 +73,7 @@ TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     const std::string asset = common::itemById(kSkyRoom)->assetName;
     EXPECT_FALSE(Object::find(asset)->child("Mark").get<Button>().interactable) << "nor bought again";
 
-    Pirel::menuKindRequest = DressUpSceneType::Renovation;
-    SceneController::Instance().Jump("RoomDressUp", {});
-    untilScene("RoomDressUp");
-    if (canTap("OK")) tap("OK");
+    throughRoom("もようがえ", "RoomDressUp");
     app().untilReachable("@" + asset);
     tap("@" + asset);
     wait(1);
