@@ -105,10 +105,19 @@ BuyCoinList coinShop(Call&) {
     return list;
 }
 
-void chargeCoin(Call& call, const ChargeCoin& body) {
+/// 1 when the user has too few diamonds for the pack; then nothing has changed.
+struct Charged {
+    int diaError = 0;
+    RECORD(diaError)
+};
+
+/// Too few diamonds is an answer, as in the other shops, so that the coin shop can offer the diamond shop.
+Charged chargeCoin(Call& call, const ChargeCoin& body) {
     const CoinPack pack = found(common::shop::coinPack(body.id), Error::NotFound, "商品が見つかりません。");
+    if (wallet::balance(call, call.user, Currency::Dia) < pack.diamonds) return {.diaError = 1};
     wallet::spend(call, call.user, Currency::Dia, pack.diamonds);
     wallet::earn(call, call.user, Currency::Coin, pack.coins);
+    return {};
 }
 
 BuyDiaList diaShop(Call& call) {

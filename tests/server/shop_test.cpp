@@ -179,7 +179,9 @@ TEST_F(Shop, ExchangesDiamondsForCoinPacks) {
     setBalance({0, pack.diamonds});
     ASSERT_TRUE(user.post("chargecoin", fmt::format(R"({{"id":{}}})", pack.id)).ok());
     EXPECT_EQ(balance(), (Balance{pack.coins, 0}));
-    EXPECT_TRUE(user.post("chargecoin", fmt::format(R"({{"id":{}}})", pack.id)).refused(Error::Shortage));
+    const auto shortage = user.post("chargecoin", fmt::format(R"({{"id":{}}})", pack.id));
+    ASSERT_TRUE(shortage.ok());
+    EXPECT_EQ(shortage.get<int>("diaError"), 1) << "too few diamonds is an answer that changes nothing";
     EXPECT_TRUE(user.post("chargecoin", R"({"id":0})").refused(Error::NotFound));
     EXPECT_EQ(balance(), (Balance{pack.coins, 0}));
     EXPECT_EQ(user.post("coinshop").get<std::vector<Balance>>("coinlist").size(), common::shop::coinPacks().size());
@@ -226,6 +228,7 @@ TEST_F(Shop, AReceiptCreditsItsDiamondsOnceAndOnlyToItsBuyer) {
     EXPECT_TRUE(user.post("purchase", unsigned_).refused(Error::NotAllowed));
     EXPECT_TRUE(other.post("purchase", own).refused(Error::NotAllowed));
     EXPECT_TRUE(other.post("purchase", PurchaseParam{.Receipt = stolen}).refused(Error::Invalid));
+    EXPECT_EQ(server.snapshot(), before) << "no refusal credits anyone, the other user included";
     EXPECT_EQ(balance().dia, start.dia + pack.diamonds);
     server.transact([&](Context& context) { EXPECT_EQ(context.db.one<int>("SELECT count(*) FROM receipts"), 1); });
 }

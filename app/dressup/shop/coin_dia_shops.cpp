@@ -18,17 +18,11 @@ namespace {
 
 constexpr std::string_view kNotReadyText = "ストアの準備ができていません。\nしばらくしてからお試しください。";
 constexpr std::string_view kNotReadyTitle = "ダイヤショップ";
+constexpr std::string_view kExchangeShortage = "交換するダイヤが不足しています。\nダイヤを購入しますか?";
 
 Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
     Object& target = *chosen ? **chosen : owner;
     return target.tryGet<Text>();
-}
-
-void addBackButton(Object& canvas) {
-    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
-                "arrow_back")
-        .object()
-        .add<ShopEventBack>();
 }
 
 /// A card for a pack: its picture, its name and what it gives, and a button with its price.
@@ -58,7 +52,8 @@ void BuyCoinProcess::getJson(const std::string& text) {
     if (flag) {
         buyCoinList = json::tryRead<BuyCoinList>(text).value_or(BuyCoinList{});
     } else {
-        logs::debug("Coins exchanged for pack {}", testSendCharageCoin.id);
+        diaError = json::tryRead<GetServerRoomMassage>(text).value_or(GetServerRoomMassage{}).diaError == 1;
+        logs::debug("Pack {} {}", testSendCharageCoin.id, diaError ? "wants more diamonds" : "exchanged");
     }
 }
 
@@ -85,7 +80,7 @@ void buildCoinCanvas(Object& canvas) {
     using enum BuyCoinSetting::BuyCoinSettingText;
     at::fill().applyTo(canvas);
     Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addBackButton(canvas);
+    addShopEventBack(canvas);
 
     auto& machine = canvas.add<graph::Machine>("CoinShop");
     const auto count = machine.variable<int>("count");
@@ -158,19 +153,31 @@ void buildCoinCanvas(Object& canvas) {
     auto& push = machine.state("Choose").then("Charge").add<BuyCoinSetting>();
     push.gameObject = chosen;
     push.settingText = PUSH_BUTTON;
-    machine.state("Charge")
-        .call([coinsBefore, diaBefore] {
-            *coinsBefore = StatusKeeper::Coin;
-            *diaBefore = StatusKeeper::Dia;
-            APIConnectManager::Instance().LoadingAnimeStart();
-        })
-        .then("Charged")
-        .on(RequestAction::kFailed, "Idle")
-        .add<BuyCoinProcess>()
-        .footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
+    auto& charge = machine.state("Charge")
+                       .call([coinsBefore, diaBefore] {
+                           *coinsBefore = StatusKeeper::Coin;
+                           *diaBefore = StatusKeeper::Dia;
+                           APIConnectManager::Instance().LoadingAnimeStart();
+                       })
+                       .then("Charged")
+                       .on(RequestAction::kFailed, "Idle")
+                       .add<BuyCoinProcess>();
+    charge.footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
     machine.state("Charged")
-        .call([coinsBefore, diaBefore] {
+        .call([&machine, &charge, coinsBefore, diaBefore] {
             APIConnectManager::Instance().LoadingAnimeEnd();
+            if (charge.diaError) {
+                // As in the other shops: the way to the diamond shop, whose list lowers the guard again.
+                const auto toDiamonds = [] {
+                    PopUpManager::Instance().PopUpClose();
+                    if (ItemShopEvent* shops = ItemShopEvent::find()) shops->GoingBuyDia();
+                    APIConnectManager::Instance().LoadingAnimeStart();
+                };
+                const auto close = [] { PopUpManager::Instance().PopUpClose(); };
+                PopUpManager::Instance().PopUpChoice(kExchangeShortage, purchase_texts::kResultTitle, {&machine, close},
+                                                     {&machine, toDiamonds}, {&machine, close});
+                return;
+            }
             refreshCounters();
             PopUpManager::Instance().PopUpMessage(
                 fmt::format("交換が完了しました。\n{}ダイヤ→{}ダイヤ\n{}コイン→{}コイン", *diaBefore, StatusKeeper::Dia,
@@ -189,9 +196,14 @@ void BuyDiaProcess::Set() {
         return;
     }
     // The store answers later, through `StoreTest`; this action is done at once.
+    if (!findStore() || !buyDiaList || *buyID < 0 || *buyID >= std::ssize(buyDiaList->dialist)) return;
+    storeTest->Purchase(buyDiaList->dialist[*buyID].id);
+}
+
+bool BuyDiaProcess::findStore() {
     const Ref<Object> manager = Object::find("IAPManager");
-    if (!manager || !buyDiaList || *buyID < 0 || *buyID >= std::ssize(buyDiaList->dialist)) return;
-    manager->get<StoreTest>().Purchase(buyDiaList->dialist[*buyID].id);
+    storeTest = manager ? manager->tryGet<StoreTest>() : nullptr;
+    return bool(storeTest);
 }
 
 void BuyDiaProcess::getJson(const std::string& text) {
@@ -204,7 +216,7 @@ void BuyDiaProcess::getJson(const std::string& text) {
     *DiaListNum = std::ssize(buyDiaList->dialist);
     *coinObj = Object::find("Coin");
     *diaObj = Object::find("Dia");
-    if (const Ref<Object> manager = Object::find("IAPManager")) manager->get<StoreTest>().Init();
+    if (findStore()) storeTest->Init();
 }
 
 void StoreTest::Initialize() {
@@ -268,7 +280,7 @@ void buildDiaCanvas(Object& canvas) {
     at::fill().applyTo(canvas);
     canvas.addChild("IAPManager").add<StoreTest>();
     Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addBackButton(canvas);
+    addShopEventBack(canvas);
 
     auto& machine = canvas.add<graph::Machine>("DiaShop");
     const auto count = machine.variable<int>("count");

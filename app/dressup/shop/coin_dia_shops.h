@@ -33,6 +33,19 @@ struct BuyDiaList {
     RECORD(dialist, confirm, error, message)
 };
 
+/// Declared with the diamond shop; nothing sends or reads them.
+struct GetDiaJson {
+    bool confirm = false;
+    std::string message;
+    int error = 0;
+    RECORD(confirm, message, error)
+};
+struct DiaReadJson {
+    int eventId = 1;
+    std::string kind = "coin";
+    RECORD(eventId, kind)
+};
+
 /// The body of "shopconfirm": the age band, 1, 2 or 3.
 struct ConfirmSampleJson {
     int kind = 1;
@@ -51,6 +64,8 @@ public:
     /// This action has asked for the list.
     bool flag = false;
     TestSendCharageCoin testSendCharageCoin;
+    /// The last exchange was refused for too few diamonds.
+    bool diaError = false;
 
 private:
     void Set() override;
@@ -71,27 +86,6 @@ public:
 
 private:
     void onEnter() override;
-};
-
-/// A graph's action that loads the diamond packs, or asks the store to sell one.
-class BuyDiaProcess : public RequestAction {
-public:
-    enum class BUY_DIA_PROCESS_KIND { GET_EVENTLIST, BUY_EVENT };
-
-    /// Empty until the first "diashop" reply.
-    static inline std::optional<BuyDiaList> buyDiaList;
-
-    BUY_DIA_PROCESS_KIND buyDiaProcessKind = BUY_DIA_PROCESS_KIND::GET_EVENTLIST;
-    /// The row of `dialist` to buy.
-    graph::Variable<int> buyID;
-    graph::Variable<int> buyItemKind;
-    /// Written: the number of packs.
-    graph::Variable<int> DiaListNum;
-    graph::Variable<Ref<Object>> coinObj, diaObj;
-
-private:
-    void Set() override;
-    void getJson(const std::string& text) override;
 };
 
 /// On the object "IAPManager" of the diamond shop: hands the packs to the app store, and sends every purchase's receipt
@@ -123,6 +117,30 @@ public:
 private:
     /// The diamonds before the receipt was sent.
     int diaBefore_ = 0;
+};
+
+/// A graph's action that loads the diamond packs, or asks the store to sell one.
+class BuyDiaProcess : public RequestAction {
+public:
+    enum class BUY_DIA_PROCESS_KIND { GET_EVENTLIST, BUY_EVENT };
+
+    /// Empty until the first "diashop" reply.
+    static inline std::optional<BuyDiaList> buyDiaList;
+
+    BUY_DIA_PROCESS_KIND buyDiaProcessKind = BUY_DIA_PROCESS_KIND::GET_EVENTLIST;
+    /// The row of `dialist` to buy.
+    graph::Variable<int> buyID;
+    graph::Variable<int> buyItemKind;
+    /// Written: the number of packs.
+    graph::Variable<int> DiaListNum;
+    graph::Variable<Ref<Object>> coinObj, diaObj;
+    /// The store's listener on "IAPManager", found when the list comes and when a pack is bought.
+    Ref<StoreTest> storeTest;
+
+private:
+    void Set() override;
+    void getJson(const std::string& text) override;
+    bool findStore();
 };
 
 /// On the age dialog: sends the band that the user taps, and closes once the server has it.

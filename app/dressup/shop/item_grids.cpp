@@ -89,10 +89,7 @@ void buildTabs(Object& canvas, ShopProcess& shop, std::span<const TabLook> looks
     kit::group(frame, "ViewBox", at::fill(0, kTabsHeight, 0, kFootHeight));
     // Over the tabs and views, to keep taps from them.
     kit::panel(frame, "Panel", at::fill(), kit::kWhite.withAlpha(0)).setActive(false);
-    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
-                "arrow_back")
-        .object()
-        .add<ShopEventBack>();
+    addShopEventBack(canvas);
 }
 
 /// An item's card: "Icon", "Name", the prices "PriceCoin" and "PriceDia", and "Mark", the tap target that shows the
@@ -111,7 +108,8 @@ void buildIcon(Object& icon) {
     }
     Image& mark = kit::addPicture(icon.addChild("Mark"));
     at::fill().applyTo(mark.object());
-    kit::addButton(mark.object(), {&icon.add<Tap>(), &Tap::SelectItem});
+    // An owned item's mark is what stops the tap; the mark itself stays fully drawn, or the picture shows through it.
+    kit::addButton(mark.object(), {&icon.add<Tap>(), &Tap::SelectItem}).disabledTint = Color::white();
 }
 
 /// Puts the prices that the icon shows side by side, or the one of them in the middle.

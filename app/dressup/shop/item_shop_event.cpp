@@ -77,6 +77,13 @@ void Coin::start() {
 
 void Coin::update() { coinText->text = "X" + std::to_string(StatusKeeper::Coin); }
 
+void addShopEventBack(Object& canvas) {
+    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
+                "arrow_back")
+        .object()
+        .add<ShopEventBack>();
+}
+
 void buildItemShopEvent(Object& root) {
     auto& shops = root.add<ItemShopEvent>();
     for (const Shelf& shelf : kShelves) {
@@ -85,7 +92,7 @@ void buildItemShopEvent(Object& root) {
     Object& page = kit::page(root, "ITEM SHOP", {&shops, &ItemShopEvent::BackSceneButton});
     Object& wallet = kit::group(page, "Wallet", at::top(0, kWalletHeight));
     shops.titleText =
-        kit::label(wallet, "Title", at::fill(kit::kMargin, 0, 460, 0), "", kit::kHeading.sized(28).left());
+        kit::label(wallet, "Title", at::fill(kit::kMargin, 0, 460, 0), "", kit::kHeading.sized(26).left());
     addCoinDiaCounter(wallet, HaveCoinDia::HaveKind::COIN, at::midRight(kit::kMargin + 212, {226, 64}));
     addCoinDiaCounter(wallet, HaveCoinDia::HaveKind::DIA, at::midRight(kit::kMargin, {196, 64}));
     shops.canvasParent = kit::group(page, "Shops", at::fill(0, kWalletHeight, 0, 0));

@@ -70,6 +70,9 @@ public:
     void Return() { DispatchEvent(VelmorEvent::ITEM_END); }
 };
 
+/// The back button "もどる" at the foot of a shop's canvas, with its `ShopEventBack`.
+void addShopEventBack(Object& canvas);
+
 void buildItemShopEvent(Object& root);
 
 }  // namespace app

@@ -146,10 +146,7 @@ void GetTalentName::onEnter() {
 void buildStoryShop(Object& canvas, bool chat) {
     at::fill().applyTo(canvas);
     Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20, .margin = 0});
-    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
-                "arrow_back")
-        .object()
-        .add<ShopEventBack>();
+    addShopEventBack(canvas);
 
     auto& machine = canvas.add<graph::Machine>(chat ? "SSShop" : "EventShop");
     const auto count = machine.variable<int>("count");

@@ -72,6 +72,33 @@ struct ShopJourney : driver::Journey {
         until([] { return !APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy(); });
     }
 
+    /// From the home menu into the room, and through its menu's `tile` to `scene`.
+    void throughRoom(std::string_view tile, std::string_view scene) {
+        home();
+        tap("@Icons/room");
+        untilScene("Pirel");
+        wait(0.5f);
+        if (canTap("OK")) tap("OK");
+        tap("メニュー");
+        wait(1.2f);
+        tap(tile);
+        untilScene(scene);
+        wait(0.5f);
+        if (canTap("OK")) tap("OK");
+    }
+
+    /// To dressing up, on the tab `tab`.
+    void dressUp(std::string_view tab) {
+        throughRoom("きせかえ", "DollDressUp");
+        tap(tab);
+    }
+
+    /// The first mascot of the dress-up screen has that part on.
+    static bool wears(const std::string& assetName) {
+        const auto parts = Object::find("CharacterObj0")->children();
+        return std::ranges::any_of(parts, [&](Object* part) { return part->name.starts_with(assetName); });
+    }
+
     static std::string counter(const char* path) { return Object::find(path)->get<Text>().text; }
     static int user() { return std::stoi(StatusKeeper::UserID); }
 

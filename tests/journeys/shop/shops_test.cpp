@@ -2,7 +2,6 @@
 #include "app/dressup/shop/item_grids.h"
 #include "app/dressup/shop/shop_mascot_pick.h"
 #include "app/frame/scene/scene_controller.h"
-#include "app/room/scene/pirel.h"
 #include "common/roster.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
@@ -74,14 +73,28 @@ TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     const std::string asset = common::itemById(kSkyRoom)->assetName;
     EXPECT_FALSE(Object::find(asset)->child("Mark").get<Button>().interactable) << "nor bought again";
 
-    Pirel::menuKindRequest = DressUpSceneType::Renovation;
-    SceneController::Instance().Jump("RoomDressUp", {});
-    untilScene("RoomDressUp");
-    if (canTap("OK")) tap("OK");
+    throughRoom("もようがえ", "RoomDressUp");
     app().untilReachable("@" + asset);
     tap("@" + asset);
     wait(1);
     EXPECT_TRUE(Object::find(asset)->get<IconTap>().selectedFlag);
+}
+
+TEST_F(Shops, WhileARoomPurchaseWaitsNoOtherIconOffersItself) {
+    options.latency = 40;
+    arrive(1000, 100);
+    counts["/api/shoppayment"];
+    openShop("ルームアイテム", "あおぞら");
+    tap("あおぞら");
+    untilText("コイン: 800枚");
+    tap("@YesButton");
+    // The room shop closes its offer and shows no loading guard; the connecting guard keeps the icons from taps.
+    EXPECT_FALSE(canTap("ラベンダー"));
+    tap(app().pointOf("ラベンダー"));
+    EXPECT_FALSE(sees("「ラベンダー」を"));
+    untilText("1000コイン→200コイン");
+    EXPECT_EQ(counts["/api/shoppayment"], 1);
+    EXPECT_EQ(wallet(), std::pair(200, 100));
 }
 
 TEST_F(Shops, AnIconWhoseBundleIsBrokenKeepsItsPlaceholderAndLongListsScroll) {
@@ -136,14 +149,14 @@ TEST_F(Shops, BothShortagesExplainAndTheDiamondOneLeadsToTheDiamondShop) {
     EXPECT_EQ(wallet(), std::pair(100, 10));
 }
 
-TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore) {
+TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsByOneRequestAndThenWorn) {
     arrive(0, 100);
     counts["/api/shoppayment"];
     openShop("アクセサリー・マスコット", "にゃんこ");
     tap("ぼうし");
     tap("きらきら王冠");
     untilText("ダイヤ: 60個");
-    // The offer stays open above the guard while the purchase waits, and its other button still answers.
+    // Where the offer's other button was, a second tap while the purchase waits sends nothing.
     const driver::Point coins = app().pointOf("@YesButton");
     tap("@NoButton");
     tap(coins);
@@ -151,9 +164,17 @@ TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore
     EXPECT_EQ(counts["/api/shoppayment"], 1);
     EXPECT_EQ(counter("Dia/DiaText"), "40");
     EXPECT_TRUE(owns(kCrown));
+    tap("OK");
+
+    // And then worn.
+    dressUp("あたま");
+    const std::string crown = common::itemById(kCrown)->assetName;
+    tap("@" + crown);
+    wait(1);
+    EXPECT_TRUE(wears(crown));
 }
 
-TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
+TEST_F(Shops, AMascotIsBoughtStaysMarkedAsOwnedAndIsThenDressedUp) {
     arrive(6000, 0);
     openShop("アクセサリー・マスコット", "にゃんこ");
     tap("にゃんこ");
@@ -181,6 +202,13 @@ TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
     EXPECT_EQ((*icon)->get<MascotPick_IconButtonController>().objectNumber, first.mascotNumber);
     EXPECT_TRUE((*icon)->get<MascotPick_IconButtonController>().buyFlag);
     EXPECT_FALSE(canTap(std::string(common::mascotDisplayName(first))));
+
+    // And then dressed up as: the new body is among the mascots to choose from.
+    dressUp("マスコット");
+    const std::string body = common::itemById(first.mascotNumber)->assetName;
+    tap("@" + body);
+    wait(1);
+    EXPECT_TRUE(wears(body));
 }
 
 TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
@@ -226,6 +254,16 @@ TEST_F(Shops, CoinsAreExchangedForDiamondsAndTheCountersFollow) {
     EXPECT_EQ(counter("Coin/CoinText"), "500");
     EXPECT_EQ(counter("Dia/DiaText"), "7");
     EXPECT_EQ(wallet(), std::pair(500, 7));
+    tap("OK");
+
+    setWallet(500, 4);
+    tap("@Pack/Buy");
+    tap("はい");
+    untilText("交換するダイヤが不足しています");
+    EXPECT_EQ(wallet(), std::pair(500, 4));
+    tap("はい");
+    untilText("ちょっぴりパック");
+    EXPECT_FALSE(APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy());
 }
 
 }  // namespace
