@@ -11,9 +11,12 @@ constexpr std::string_view kBeret = "0000_001_000003", kRibbon = "0000_001_00000
 
 struct OwnedItems : support::WorldTest {
     OwnedItems() {
-        DollDressUp::items.heads = {{"1", "なし", "null"}, {"1003", "", std::string(kBeret)},
-                                    {"id12", "", std::string(kRibbon)}, {"0007", "", std::string(kCrown)},
-                                    {"1099", "", std::string(kBeret)}, {"9", "", ""}};
+        DollDressUp::items.heads = {{"1", "なし", "null"},
+                                    {"1003", "", std::string(kBeret)},
+                                    {"id12", "", std::string(kRibbon)},
+                                    {"0007", "", std::string(kCrown)},
+                                    {"1099", "", std::string(kBeret)},
+                                    {"9", "", ""}};
         DollDressUp::items.charas = {{.head = "null"}};
         grid.viewKind = PartKind::Head;
     }
@@ -84,9 +87,7 @@ struct ItemPages : support::TouchTest {
 };
 
 TEST_F(ItemPages, IconsFillThePagesFromTheTopLeftWithNoEmptyPageAfterThem) {
-    const struct {
-        int count, pages;
-    } cases[] = {{1, 1}, {2, 1}, {17, 1}, {18, 2}, {33, 2}, {34, 3}};
+    const struct { int count, pages; } cases[] = {{1, 1}, {2, 1}, {17, 1}, {18, 2}, {33, 2}, {34, 3}};
     for (const auto [count, pages] : cases) {
         SCOPED_TRACE(count);
         ItemIconCreate& grid = gridOf(count);

@@ -142,7 +142,7 @@ TEST_F(Dressing, TakingEverythingOffKeepsTheBodyAndTheProfilesMascot) {
     });
     const std::string mascot = profileMascot();
     open("きせかえ", "DollDressUp");
-    tap("@CleanUp");
+    tap("ぜんぶ外す");
     untilText("すきな子をえらんでね");
     for (const int id : {firstMascot(), kBeret, kGlasses, kShirt, kRucksack, kMike}) EXPECT_FALSE(marked(id)) << id;
 

@@ -101,5 +101,18 @@ TEST_F(Form, EachMascotIsFixedReleasedAndResetForItsCoins) {
     EXPECT_FALSE(fixed(0));
 }
 
+TEST_F(Form, TheLockButtonWaitsUntilTheServerHasToldTheState) {
+    options.latency = 40;
+    arriveHome();
+    open("フォルム", "DollDressUp");
+    ASSERT_TRUE(sees("確認中"));
+    tap("@CharaFixed");
+    wait(0.5f);
+    EXPECT_FALSE(sees("コイン1000枚"));
+    untilText("へんか中");
+    tap("@CharaFixed");
+    untilText("コイン1000枚を消費して現在の状態を維持しますか？");
+}
+
 }  // namespace
 }  // namespace app
