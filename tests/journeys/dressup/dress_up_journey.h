@@ -4,7 +4,6 @@
 #include "app/dressup/items/icon_tap.h"
 #include "app/frame/state/status_keeper.h"
 #include "app/room/scene/object_controller.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "server/core/belongings.h"
 #include "server/core/rooms.h"
