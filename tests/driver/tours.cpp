@@ -102,6 +102,33 @@ void cameras(Driver& app) {
     goHome(app);
 }
 
+/// From the room's menu to one of its editors, with the editor's tutorial closed.
+void editFromRoom(Driver& app, std::string_view caption, std::string_view scene) {
+    tapInTurn(app, {"メニュー", caption});
+    app.untilScene(scene);
+    if (sight::reachable("OK")) app.tap("OK");
+}
+
+void dressing(Driver& app) {
+    tapInTurn(app, {"@Icons/room"});
+    app.untilScene("Pirel");
+    if (sight::reachable("OK")) app.tap("OK");
+    editFromRoom(app, "きせかえ", "DollDressUp");
+    tapInTurn(app, {"あたま", "@Page_0/0000_001_000003", "@HeaderBackButton", "はい"});
+    app.untilScene("Pirel");
+    editFromRoom(app, "クローゼット", "DollDressUp");
+    tapInTurn(app, {"@HeaderBackButton", "いいえ"});
+    app.untilScene("Pirel");
+    editFromRoom(app, "フォルム", "DollDressUp");
+    app.untilText("1000");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("Pirel");
+    editFromRoom(app, "もようがえ", "RoomDressUp");
+    tapInTurn(app, {"ポスター", "@Page_0/0000_011_000001", "@HeaderBackButton", "はい"});
+    app.untilScene("Pirel");
+    goHome(app);
+}
+
 void shops(Driver& app) {
     const auto pastDialog = [&](std::string_view button) {
         app.wait(1);
@@ -126,9 +153,9 @@ void shops(Driver& app) {
 }
 
 constexpr Tour kTours[] = {
-    {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
-    {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
-    {"Cameras", cameras}, {"Shops", shops},
+    {"Startup", goHome},    {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
+    {"Stories", stories},   {"Puzzle", puzzle},     {"Room", room},
+    {"Cameras", cameras},   {"Dressing", dressing}, {"Shops", shops},
 };
 
 }  // namespace

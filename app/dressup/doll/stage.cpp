@@ -82,6 +82,8 @@ Button& addTool(Object& parent, std::string name, int row, std::string_view symb
     Button& button = kit::roundButton(parent, std::move(name), place.pivoted(Vec2(0.5f)), symbolName);
     Text& text = kit::chip(button.object(), "Caption", at::bottomCentre(-32, {138, 38}), std::move(caption));
     text.style.size = 22;
+    // A tap on the caption is a tap on the button.
+    text.object().parent()->get<Image>().raycastTarget = true;
     return button;
 }
 

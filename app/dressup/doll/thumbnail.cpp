@@ -4,6 +4,7 @@
 #include "app/dressup/doll/doll.h"
 #include "app/dressup/doll/doll_dress_up.h"
 #include "app/frame/kit/theme.h"
+#include "engine/core/jobs.h"
 #include "platform/files.h"
 
 namespace app {
@@ -28,12 +29,24 @@ Routine CaptureCamera::capture() {
     const auto target = Texture::renderTarget(kSide, kSide);
     captureCamera->renderInto(*target);
     const auto file = FireBaseManager::thumbnailFile();
-    if (!file || !files::write(*file, encodePng(target->read(), PngChannels::Rgb))) co_return;
+    if (!file) co_return;
 
-    auto& cloud = FireBaseManager::Instance();
-    cloud.ThumbnailUpload();
+    // A file is replaced safely, which can keep the disk busy for longer than a step may take. The cloud client sees
+    // it through, since the screen may be gone by then.
+    const auto write = [picture = target->read(), path = *file] {
+        return files::write(path, encodePng(picture, PngChannels::Rgb));
+    };
+    const auto upload = [capture = Ref<CaptureCamera>(this)](bool written) {
+        if (!written) return logs::warn("The thumbnail cannot be written");
+        FireBaseManager::Instance().ThumbnailUpload();
+        if (capture) capture->onWritten();
+    };
+    jobs::run(write, {&FireBaseManager::Instance(), upload});
+}
+
+void CaptureCamera::onWritten() {
     DollDressUp::of(object()).BackSceneButton();
-    cloud.AddEventListener(VelmorEvent::UPLOAD_END, {this, &CaptureCamera::onUploaded});
+    FireBaseManager::Instance().AddEventListener(VelmorEvent::UPLOAD_END, {this, &CaptureCamera::onUploaded});
 }
 
 void CaptureCamera::onUploaded() {

@@ -28,6 +28,7 @@ public:
 private:
     void onEnable() override { startRoutine(capture()); }
     Routine capture();
+    void onWritten();
     void onUploaded();
 };
 
