@@ -1,6 +1,6 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,32 +14,31 @@
 #include "platform/window.h"
 #include "tests/support/world_test_base.h"
 
-extern char** environ;
-
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A display of its own in memory, for as long as this object lives.
+/// A display of its own in memory, for as long as this process lives.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         int ready[2];
         if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int failed = posix_spawnp(&process_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        process_ = fork();
+        if (process_ < 0) throw std::runtime_error("no fork");
+        if (process_ == 0) {
+            // Also when the test is killed, which leaves it no time to end the display.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(ready[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   nullptr);
+            _exit(127);
+        }
         close(ready[1]);
-        if (failed) throw std::runtime_error("Xvfb cannot be started");
 
         // It writes the number of the display it took once it accepts clients.
         std::string number;
