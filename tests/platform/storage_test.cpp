@@ -1,11 +1,7 @@
 // What is kept on the device: files, preferences and credentials.
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/crypto.h"
@@ -13,10 +9,9 @@
 #include "platform/folders.h"
 #include "platform/prefs.h"
 #include "platform/secrets.h"
+#include "tests/support/daemon.h"
 #include "tests/support/forked.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -72,45 +67,6 @@ TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
     EXPECT_FALSE(secrets::get("login_pass"));
 }
 
-/// A program of the desktop's that runs until this object goes. It is given `input`, and read up to its first line
-/// break if `answers`.
-class Daemon {
-public:
-    explicit Daemon(std::vector<std::string> words, std::string_view input = {}, bool answers = true) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipe");
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        for (int end : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&actions, end);
-        const int failed = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        if (!failed && !input.empty() && write(in[1], input.data(), input.size()) < 0) process_ = 0;
-        close(in[1]);
-        for (char c; answers && read(out[0], &c, 1) == 1 && c != '\n';) firstLine_ += c;
-        close(out[0]);
-        if (failed) throw std::runtime_error(words[0] + " cannot be started");
-    }
-
-    ~Daemon() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-    const std::string& firstLine() const { return firstLine_; }
-
-private:
-    pid_t process_ = 0;
-    std::string firstLine_;
-};
-
 TEST(Secrets, GoToTheDesktopsKeyringAndOnlyANoteOfThemToTheFile) {
     // A user of its own, with a session bus that starts no service by itself, and an unlocked keyring on it.
     const support::TempFolder home;
@@ -122,10 +78,11 @@ TEST(Secrets, GoToTheDesktopsKeyringAndOnlyANoteOfThemToTheFile) {
                      "</listen><policy context='default'><allow send_destination='*' eavesdrop='true'/>"
                      "<allow eavesdrop='true'/><allow own='*'/></policy>"
                      "</busconfig>");
-    const Daemon bus({"dbus-daemon", "--nofork", "--print-address", "--config-file=" + (home / "bus.conf").string()});
+    const support::Daemon bus(
+        {"dbus-daemon", "--nofork", "--print-address", "--config-file=" + (home / "bus.conf").string()});
     ASSERT_FALSE(bus.firstLine().empty());
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str(), true);
-    auto keyring = std::make_unique<Daemon>(
+    auto keyring = std::make_unique<support::Daemon>(
         std::vector<std::string>{"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
         "password", false);
     const std::string ask =

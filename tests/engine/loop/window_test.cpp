@@ -1,9 +1,3 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -12,53 +6,13 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "platform/window.h"
+#include "tests/support/daemon.h"
 #include "tests/support/world_test_base.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A display of its own in memory, for as long as this process lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        process_ = fork();
-        if (process_ < 0) throw std::runtime_error("no fork");
-        if (process_ == 0) {
-            // Also when the test is killed, which leaves it no time to end the display.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(ready[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   nullptr);
-            _exit(127);
-        }
-        close(ready[1]);
-
-        // It writes the number of the display it took once it accepts clients.
-        std::string number;
-        for (char c; read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
-        close(ready[0]);
-        if (number.empty()) throw std::runtime_error("Xvfb did not start");
-        name_ = ":" + number;
-    }
-
-    ~VirtualDisplay() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t process_ = 0;
-    std::string name_;
-};
 
 /// The real window on a virtual display, worked by the X server's own mouse and keyboard.
 class RealWindow : public support::WorldTest {
@@ -74,9 +28,10 @@ protected:
     }
 
     static platform::Window open() {
-        // Started only here, so that listing the tests needs no display.
-        static VirtualDisplay display;
-        setenv("DISPLAY", display.name().c_str(), true);
+        // Started only here, so that listing the tests needs no display. It names its display once it takes clients.
+        static const support::Daemon display(
+            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        setenv("DISPLAY", (":" + display.firstLine()).c_str(), true);
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("WAYLAND_DISPLAY");
         return platform::Window({.title = kTitle, .screenSize = kScreenSize});
