@@ -1,11 +1,17 @@
 // What is kept on the device: files, preferences and credentials.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prefs.h"
 #include "platform/secrets.h"
+#include "tests/support/daemon.h"
+#include "tests/support/forked.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -59,6 +65,55 @@ TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
     stored[stored.size() - 5] ^= 1;
     files::write(folders::data() / "credentials.bin", stored);
     EXPECT_FALSE(secrets::get("login_pass"));
+}
+
+TEST(Secrets, GoToTheDesktopsKeyringAndOnlyANoteOfThemToTheFile) {
+    // A user of its own, with a session bus that starts no service by itself, and an unlocked keyring on it.
+    const support::TempFolder home;
+    setenv("HOME", home.path().c_str(), true);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), true);
+    setenv("XDG_RUNTIME_DIR", home.path().c_str(), true);
+    files::write(home / "bus.conf",
+                 "<busconfig><type>session</type><listen>unix:tmpdir=" + home.path().string() +
+                     "</listen><policy context='default'><allow send_destination='*' eavesdrop='true'/>"
+                     "<allow eavesdrop='true'/><allow own='*'/></policy>"
+                     "</busconfig>");
+    const support::Daemon bus(
+        {"dbus-daemon", "--nofork", "--print-address", "--config-file=" + (home / "bus.conf").string()});
+    ASSERT_FALSE(bus.firstLine().empty());
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str(), true);
+    auto keyring = std::make_unique<support::Daemon>(
+        std::vector<std::string>{"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
+        "password", false);
+    const std::string ask =
+        "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+        "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q true";
+    for (int tries = 0; std::system(ask.c_str()) != 0; ++tries) {
+        ASSERT_LT(tries, 100) << "the keyring did not start";
+        usleep(100'000);
+    }
+
+    // Each start of the app in a process of its own: the keyring's client keeps its connection for good.
+    const auto start = [](auto work) { return support::Forked([&] { return work(); }).wait().text; };
+    EXPECT_EQ(start([] {
+                  folders::setRoot({});
+                  if (!secrets::set("login_pass", "open sesame")) return std::string("not stored");
+                  const auto file = files::read(folders::data() / "credentials.bin").value_or("");
+                  const auto plain =
+                      crypto::unseal(file, files::read(folders::data() / "credentials.key").value_or(""));
+                  return fmt::format("{} {} {}", secrets::get("login_pass").value_or("none"),
+                                     plain.value_or("").find("sesame") == std::string::npos ? "unseen" : "seen",
+                                     plain.value_or("").find("\"inKeyring\":true") != std::string::npos);
+              }),
+              "open sesame unseen true");
+
+    // Without its keyring the value is out of reach for now, but not lost.
+    keyring.reset();
+    EXPECT_EQ(start([] {
+                  folders::setRoot({});
+                  return fmt::format("{} {}", secrets::get("login_pass").value_or("none"), secrets::has("login_pass"));
+              }),
+              "none true");
 }
 
 }  // namespace

@@ -57,10 +57,23 @@ void buildError(Object& dialog) {
     kit::label(dialog, "ErrorCode", at::bottom(kit::kDialogFootHeight, kCodeHeight), "", kit::kSmall);
 }
 
-// Its title is empty, so the band carries a sign.
+/// Shows a sign in the band of a dialog for as long as its title is empty.
+class SignForNoTitle : public Component {
+public:
+    SignForNoTitle(Text& title, Object& sign) : title_(title), sign_(sign) {}
+
+private:
+    void lateUpdate() override { sign_->setActive(title_->text.empty()); }
+
+    Ref<Text> title_;
+    Ref<Object> sign_;
+};
+
+// The sign-in chain gives it no title, so the band carries a sign; a graph may give it one.
 void buildMaintenance(Object& dialog) {
     notice("MainteContents")(dialog);
-    kit::icon(dialog.child("Head"), "Icon", at::centre({56, 56}), "construction", kit::kWhite);
+    Object& sign = kit::icon(dialog.child("Head"), "Icon", at::centre({56, 56}), "construction", kit::kWhite).object();
+    dialog.add<SignForNoTitle>(dialog.child("Title").get<Text>(), sign);
 }
 
 void buildStore(Object& dialog) {

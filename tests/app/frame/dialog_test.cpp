@@ -1,3 +1,4 @@
+#include "app/frame/dialog/dialog_templates.h"
 #include "app/frame/dialog/graph_actions.h"
 #include "platform/opener.h"
 #include "platform/settings.h"
@@ -101,6 +102,18 @@ TEST_F(DialogTest, AGraphHearsTheButtonsOfItsDialog) {
         EXPECT_FALSE(dialogs().BuyItemObj);
         dialogs().PopUpClose();
     }
+}
+
+TEST_F(DialogTest, TheMaintenanceSignGivesWayToATitle) {
+    registerDialogs();
+    const auto signShows = [](std::string_view title) {
+        dialogs().PopUpMainte("closed", title);
+        step();
+        return dialogs().MainteObj->descendant("Icon").activeInHierarchy();
+    };
+    EXPECT_TRUE(signShows(""));
+    EXPECT_FALSE(signShows("メンテナンス"));
+    EXPECT_TRUE(signShows(""));
 }
 
 TEST_F(DialogTest, ArrayAutoResizeClosesTheGaps) {

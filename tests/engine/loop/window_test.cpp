@@ -1,0 +1,164 @@
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui.h"
+#include "platform/window.h"
+#include "tests/support/daemon.h"
+#include "tests/support/world_test_base.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real window on a virtual display, worked by the X server's own mouse and keyboard.
+class RealWindow : public support::WorldTest {
+protected:
+    static constexpr const char* kTitle = "Pelloran window test";
+
+    RealWindow() : window(open()), canvas(Canvas::cover(Object::create("Canvas")).object()) {
+        pump();
+        id = command(fmt::format("xdotool search --sync --name '{}'", kTitle));
+        // Without a window manager nothing else gives it the keyboard.
+        command("xdotool windowfocus --sync " + id);
+        pump();
+    }
+
+    static platform::Window open() {
+        // Started only here, so that listing the tests needs no display. It names its display once it takes clients.
+        static const support::Daemon display(
+            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        setenv("DISPLAY", (":" + display.firstLine()).c_str(), true);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        return platform::Window({.title = kTitle, .screenSize = kScreenSize});
+    }
+
+    /// What the command printed, without its last line break.
+    static std::string command(const std::string& line) {
+        std::string out;
+        if (FILE* pipe = popen(line.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            EXPECT_EQ(pclose(pipe), 0) << line;
+        }
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+
+    /// Hands what the X server heard to the world and draws, a step at a time, as the main loop does.
+    void pump(int steps = 10) {
+        for (int i = 0; i < steps; ++i) {
+            std::this_thread::sleep_for(10ms);
+            for (auto& event : window.poll()) input::post(std::move(event));
+            step();
+            if (const auto area = input::textInputArea(); area && !typing) {
+                window.startTextInput(area->min, area->max);
+            }
+            typing = input::textInputArea().has_value();
+            const platform::Window::Area area = window.screenArea();
+            Painter painter(area.origin, area.size);
+            drawScreen(painter);
+            window.present();
+        }
+    }
+
+    /// Where a point of the screen lies in the window, in the window's pixels from its top left.
+    glm::ivec2 inWindow(Vec2 point) const {
+        const platform::Window::Area area = window.screenArea();
+        const Vec2 scaled = point * Vec2(area.size) / kScreenSize;
+        return glm::round(Vec2(area.origin.x + scaled.x, area.windowSize.y - area.origin.y - scaled.y));
+    }
+
+    void click(Vec2 point) {
+        const glm::ivec2 at = inWindow(point);
+        command(fmt::format("xdotool mousemove --window {} {} {} click 1", id, at.x, at.y));
+        pump();
+    }
+
+    void resize(int width, int height) {
+        command(fmt::format("xdotool windowsize --sync {} {} {}", id, width, height));
+        pump();
+    }
+
+    /// A child of the canvas that takes touches, its centre `offset` from the screen's.
+    Object& box(Vec2 size, Vec2 offset) {
+        Object& object = canvas.addChild("box");
+        object.sizeDelta = size;
+        object.anchoredPosition = offset;
+        object.add<TouchArea>();
+        return object;
+    }
+
+    platform::Window window;
+    Object& canvas;
+    std::string id;
+    bool typing = false;
+};
+
+TEST_F(RealWindow, FitsTheDisplayAndLetterboxesWhenResized) {
+    // 90% of the display's 1024 lines, in the screen's proportions as far as whole pixels go.
+    EXPECT_EQ(window.screenArea().windowSize, glm::ivec2(518, 922));
+    EXPECT_EQ(window.screenArea().size, glm::ivec2(518, 921));
+
+    resize(900, 700);
+    const platform::Window::Area area = window.screenArea();
+    EXPECT_EQ(area.windowSize, glm::ivec2(900, 700));
+    EXPECT_EQ(area.size, glm::ivec2(394, 700));
+    EXPECT_EQ(area.origin, glm::ivec2(253, 0));
+}
+
+TEST_F(RealWindow, TheMouseClicksAndTheKeyboardTypesThroughTheLetterbox) {
+    resize(700, 900);
+    int clicks = 0;
+    Object& target = box({300, 120}, {0, 300});
+    target.add<Button>().onClick.add({&target, [&] { ++clicks; }});
+    auto& field = box({500, 90}, {0, -200}).add<InputField>();
+    Object& label = field.object().addChild("Text");
+    label.sizeDelta = {500, 90};
+    field.setLabel(label.add<Text>());
+    pump();
+
+    const Vec2 centre = target.worldRect().centre();
+    click(centre + Vec2(140, 0));
+    click(centre + Vec2(160, 0));
+    EXPECT_EQ(clicks, 1) << "only the click inside the button counts";
+
+    click(field.object().worldRect().centre());
+    command("xdotool type --delay 20 'Pello'");
+    command("xdotool key BackSpace");
+    pump(20);
+    EXPECT_EQ(field.text(), "Pell");
+}
+
+TEST_F(RealWindow, AControlDragIsTwoMirroredTouches) {
+    const glm::ivec2 from = inWindow({200, 400});
+    const glm::ivec2 to = inWindow({250, 450});
+    command(fmt::format("xdotool keydown ctrl mousemove --window {} {} {} mousedown 1", id, from.x, from.y));
+    command(fmt::format("xdotool mousemove --window {} {} {}", id, to.x, to.y));
+    pump();
+    const auto touches = input::touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].position.x, 250, 2);
+    EXPECT_NEAR(touches[0].position.y, 450, 2);
+    EXPECT_NEAR(touches[1].position.x, kScreenSize.x - 250, 2);
+    EXPECT_NEAR(touches[1].position.y, kScreenSize.y - 450, 2);
+    command("xdotool mouseup 1 keyup ctrl");
+    pump();
+}
+
+TEST_F(RealWindow, TellsWhenItGoesToTheBackgroundAndComesBack) {
+    EXPECT_FALSE(window.inBackground());
+    command("xdotool windowunmap --sync " + id);
+    pump();
+    EXPECT_TRUE(window.inBackground());
+    command("xdotool windowmap --sync " + id);
+    pump();
+    EXPECT_FALSE(window.inBackground());
+}
+
+}  // namespace
+}  // namespace engine
