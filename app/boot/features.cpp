@@ -6,6 +6,7 @@
 #include "app/puzzle/puzzle.h"
 #include "app/room/scene/pirel.h"
 #include "app/story/story.h"
+#include "app/tools/tools.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void registerFeatures() {
     registerSocial();
     registerRoom();
     registerDressUp();
+    registerTools();
 }
 
 }  // namespace app

@@ -86,9 +86,26 @@ void room(Driver& app) {
     goHome(app);
 }
 
+void calendar(Driver& app) {
+    tapInTurn(app, {"@Icons/calender"});
+    app.untilScene("Calendar");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"@n_bt", "@b_bt"});
+    // The first day of every month has the shop's news.
+    for (int column = 0; column < 7; ++column) {
+        const std::string first = "@w1_" + std::to_string(column) + "/official";
+        if (!sight::reachable(first)) continue;
+        tapInTurn(app, {first, "閉じる"});
+        break;
+    }
+    tapInTurn(app, {"@w3_3/memo", "キャンセル"});
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
-    {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
-    {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
+    {"Startup", goHome},    {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
+    {"Stories", stories},   {"Puzzle", puzzle},     {"Room", room},
+    {"Calendar", calendar},
 };
 
 }  // namespace
