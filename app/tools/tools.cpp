@@ -1,9 +1,14 @@
 #include "app/tools/tools.h"
 
 #include "app/tools/calendar/calendar.h"
+#include "app/tools/fortune/uranai.h"
 
 namespace app {
 
-void registerTools() { scenes::define("Calendar", buildCalendar); }
+void registerTools() {
+    scenes::define("Calendar", buildCalendar);
+    scenes::define("Uranai", buildUranai);
+    templates::define("PopUp/PopUpUranai", buildLuckyCoinDialog);
+}
 
 }  // namespace app

@@ -102,10 +102,19 @@ void calendar(Driver& app) {
     goHome(app);
 }
 
+void fortune(Driver& app) {
+    tapInTurn(app, {"@Icons/lucky"});
+    app.untilScene("Uranai");
+    app.until([&] { return sight::reachable("@OkayButton") || sight::reachable("OK"); }, "the fortune");
+    while (sight::reachable("OK")) tapInTurn(app, {"OK"});
+    tapInTurn(app, {"@OkayButton"});
+    app.untilScene("TopMenu");
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},    {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories},   {"Puzzle", puzzle},     {"Room", room},
-    {"Calendar", calendar},
+    {"Calendar", calendar}, {"Fortune", fortune},
 };
 
 }  // namespace

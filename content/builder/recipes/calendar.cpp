@@ -5,21 +5,10 @@
 #include "content/builder/picture/raster.h"
 #include "content/builder/picture/svg.h"
 #include "content/builder/recipes/recipes.h"
+#include "content/builder/recipes/seasons.h"
 
 namespace content::recipes {
 namespace {
-
-struct Month {
-    const char* color;
-    const char* emblem;
-};
-
-// The title colours of the screen, and an emblem of the season.
-constexpr Month kMonths[] = {
-    {"#915EA3", "ac_unit"}, {"#F36CB6", "favorite"}, {"#8EA531", "local_florist"}, {"#E88B2F", "filter_vintage"},
-    {"#63B4F6", "flag"},    {"#26AE9B", "umbrella"}, {"#4988B8", "star"},          {"#D44C6A", "wb_sunny"},
-    {"#C9AE32", "bedtime"}, {"#917247", "eco"},      {"#9DA1A4", "park"},          {"#C4972F", "redeem"},
-};
 
 struct Category {
     const char* symbol;
@@ -34,7 +23,7 @@ constexpr Category kCategories[] = {
 };
 
 /// Emblems strewn over the sky, the same places every month.
-std::string motifs(const Month& month) {
+std::string motifs(const Season& month) {
     struct Spot {
         int x, y, size;
         double opacity;
@@ -71,7 +60,7 @@ Asset grid(int rows, double rowHeight) {
 
 void calendar(Plan& plan) {
     for (int month = 1; month <= 12; ++month) {
-        const Month& look = kMonths[month - 1];
+        const Season& look = kSeasons[month - 1];
         plan.resource(fmt::format("Calendar/gatu_{}", month),
                       jpeg(svg("calendar/month", {{"color", look.color}, {"month", month}, {"motifs", motifs(look)}})));
     }
