@@ -111,10 +111,17 @@ void fortune(Driver& app) {
     app.untilScene("TopMenu");
 }
 
+void alarm(Driver& app) {
+    tapInTurn(app, {"@Icons/alarm"});
+    app.untilScene("Alarm");
+    tapInTurn(app, {"時刻を変更", "決定", "オンにする", "オフにする"});
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},    {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories},   {"Puzzle", puzzle},     {"Room", room},
-    {"Calendar", calendar}, {"Fortune", fortune},
+    {"Calendar", calendar}, {"Fortune", fortune},   {"Alarm", alarm},
 };
 
 }  // namespace
