@@ -3,6 +3,7 @@
 #include "app/tools/alarm/alarm.h"
 #include "app/tools/calendar/calendar.h"
 #include "app/tools/fortune/uranai.h"
+#include "app/tools/music/cd.h"
 
 namespace app {
 
@@ -10,6 +11,8 @@ void registerTools() {
     scenes::define("Calendar", buildCalendar);
     scenes::define("Alarm", buildAlarm);
     scenes::define("Uranai", buildUranai);
+    scenes::define("CD", buildCD);
+    scenes::define("MusicList", buildMusicList);
     templates::define("PopUp/PopUpUranai", buildLuckyCoinDialog);
 }
 
