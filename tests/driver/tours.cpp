@@ -141,11 +141,24 @@ void shops(Driver& app) {
     goHome(app);
 }
 
+void music(Driver& app) {
+    tapInTurn(app, {"@Icons/shop", "ミュージック"});
+    app.untilScene("CD");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"ランダム", "新着", "@bt_1", "@ls_1/Share", "いいえ", "@HeaderBackButton", "@MusicList"});
+    app.untilScene("MusicList");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("CD");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("Shop");
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
     {"Shops", shops},     {"Calendar", calendar}, {"Fortune", fortune},
-    {"Alarm", alarm},
+    {"Alarm", alarm},     {"Music", music},
 };
 
 }  // namespace

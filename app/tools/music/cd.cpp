@@ -272,8 +272,8 @@ void CD::BackSearch() {
 }
 
 void CD::SearchMain() {
-    const std::string query = Object::find("search_text")->get<InputField>().text();
-    Object::find("copy_f")->get<Text>().text = query;
+    const std::string query = Search_view->descendant("search_text").get<InputField>().text();
+    Search_view->descendant("copy_f").get<Text>().text = query;
     logs::info("{}で検索", query);
     float lastY = -75;
     if (query.empty()) {

@@ -33,6 +33,7 @@ void buildJacket(Object& button) {
 
 Object& rowButton(Object& row, std::string name, float right, std::string_view symbol) {
     Object& disc = kit::panel(row, std::move(name), at::midRight(right, {84, 84}), kit::kAccentSoft, kit::kPill);
+    disc.add<TouchArea>().margin = 4;
     kit::icon(disc, "Icon", at::centre({48, 48}), symbol);
     return disc;
 }
