@@ -36,29 +36,20 @@ Color htmlColor(std::string_view text) {
     return Color::hex(static_cast<std::uint32_t>(std::stoul(std::string(text.substr(1)), nullptr, 16)));
 }
 
-void onPointerDown(EventDispatcher& cell) {
-    cell.object().getOrAdd<EventTrigger>().on(
-        PointerAction::Down, {&cell, [&cell](const PointerData&) { cell.DispatchEvent(VelmorEvent::BUTTON_CLICK); }});
-}
-
 }  // namespace
-
-void Day_Button::start() { onPointerDown(*this); }
 
 void Day_Button::onDestroy() {
     day = 0;
     holiday = false;
-    DestroyListener();
+    TapCell::onDestroy();
 }
-
-void Official_Cal::start() { onPointerDown(*this); }
 
 void Memo_Cal::start() {
     const auto home = TalentDataConveter::TalentIdToHomeColorData(StatusKeeper::CharaId);
     auto& hue = me_bg->add<UIHue>();
     hue.hue = home._hue;
     hue.saturation = home._sturation;
-    onPointerDown(*this);
+    TapCell::start();
 }
 
 Calendar::Calendar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/events/velmor_behaviour.h"
+#include "app/tools/tap_cell.h"
 #include "common/calendar.h"
 #include "engine/audio/audio.h"
 #include "engine/render/texture.h"
@@ -16,33 +17,28 @@ using common::calendar::Official;
 using common::calendar::Schedule;
 
 /// A day cell: raises "button_click" on itself when the finger goes down; nothing listens.
-class Day_Button : public EventDispatcher {
+class Day_Button : public TapCell {
 public:
     int day = 0;
     bool holiday = false;
     float _x = 0, _y = 0;
 
 private:
-    void start() override;
     void onDestroy() override;
 };
 
 /// The official events of a cell; raises "button_click" on itself when the finger goes down.
-class Official_Cal : public EventDispatcher {
+class Official_Cal : public TapCell {
 public:
     int day = 0;
     /// The day's event texts, joined.
     std::string off1_d;
     std::string official_d;
-
-private:
-    void start() override;
-    void onDestroy() override { DestroyListener(); }
 };
 
 /// The memo of a cell, with its badge in the favourite talent's colour; raises "button_click" on itself when the
 /// finger goes down.
-class Memo_Cal : public EventDispatcher {
+class Memo_Cal : public TapCell {
 public:
     std::string t_name;
     int day = 0;
@@ -51,7 +47,6 @@ public:
 
 private:
     void start() override;
-    void onDestroy() override { DestroyListener(); }
 };
 
 /// The calendar: one month of official events and memos from the server, from 11 months back to 35 ahead.

@@ -15,19 +15,7 @@ void openLink(const std::string& link) {
 
 }  // namespace
 
-void TapCell::start() {
-    object().getOrAdd<EventTrigger>().on(
-        PointerAction::Down, {this, [this](const PointerData&) { DispatchEvent(VelmorEvent::BUTTON_CLICK); }});
-}
-
-void ButtonCD::onDestroy() {
-    title.clear();
-    uniqueCode.clear();
-    assetBundleName.clear();
-    TapCell::onDestroy();
-}
-
-void List_ButtonCD::onDestroy() {
+void AlbumCell::onDestroy() {
     title.clear();
     uniqueCode.clear();
     assetBundleName.clear();

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "app/frame/events/event_dispatcher.h"
+#include "app/tools/tap_cell.h"
 #include "engine/ui/events.h"
 #include "engine/ui/text.h"
 
 // The small parts of the music screen's lists.
 namespace app {
-
-/// Raises "button_click" on itself as soon as the finger goes down on its object, and drops its listeners when it
-/// is destroyed.
-class TapCell : public EventDispatcher {
-protected:
-    void start() override;
-    void onDestroy() override { DestroyListener(); }
-};
 
 /// What a jacket or a row knows of its catalogue line.
 struct CdEntry {
@@ -22,15 +14,16 @@ struct CdEntry {
     std::string reco, amazone, google, mora, itune, youtube;
 };
 
-/// A jacket of the grid.
-class ButtonCD : public TapCell, public CdEntry {
+/// A cell that stands for an album, which forgets it when it is destroyed.
+class AlbumCell : public TapCell, public CdEntry {
     void onDestroy() override;
 };
 
+/// A jacket of the grid.
+class ButtonCD : public AlbumCell {};
+
 /// A row of a track list or of the search's results.
-class List_ButtonCD : public TapCell, public CdEntry {
-    void onDestroy() override;
-};
+class List_ButtonCD : public AlbumCell {};
 
 /// A row's "Buy".
 class Store_BtCD : public TapCell {

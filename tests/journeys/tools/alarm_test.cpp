@@ -1,5 +1,7 @@
 #include "app/tools/alarm/alarm.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "engine/ui/text.h"
@@ -138,43 +140,48 @@ struct PrivateDesktop {
     }
 };
 
-TEST_F(AlarmJourney, RingsOnTheDesktopAfterTheAppHasExitedUnlessSwitchedOff) {
+/// On a desktop of its own: the alarm is set for 10:01 while the clock stands at `now`, and switched on.
+struct DesktopAlarm : AlarmJourney {
     PrivateDesktop desktop;
-    launch("Alarm");
-    // The real desktop in place of the driver's record, and a clock that stands four seconds before the alarm.
-    platform::notify::setHandler({});
-    clock::freeze(clock::parse("2026-02-10 10:00:56").value());
-    pick(10, 1);
-    tap("オンにする");
-    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Alarm::Time_delay(10, 1));
+    std::chrono::steady_clock::time_point due;
+
+    void switchOn(std::string_view now) {
+        launch("Alarm");
+        // The real desktop in place of the driver's record, and a clock that stands a few seconds before the alarm.
+        platform::notify::setHandler({});
+        clock::freeze(clock::parse(fmt::format("2026-02-10 {}", now)).value());
+        pick(10, 1);
+        tap("オンにする");
+        due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Alarm::Time_delay(10, 1));
+    }
+
+    void waitPastTheAlarm() {
+        std::this_thread::sleep_until(due + std::chrono::seconds(1));
+        for (int tries = 0; desktop.shown().empty() && tries < 20; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+};
+
+TEST_F(DesktopAlarm, RingsAfterTheAppHasExitedAndOnlyForTheLastSwitchingOn) {
+    switchOn("10:00:56");
     tap("オフにする");
     tap("オンにする");
     tap("オフにする");
-    // Only the last of these rings.
     tap("オンにする");
     quit();
-
-    std::this_thread::sleep_until(due + std::chrono::seconds(1));
-    for (int tries = 0; desktop.shown().empty() && tries < 100; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    waitPastTheAlarm();
     const auto shown = desktop.shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0], testing::HasSubstr("\talarn\tアラーム起動中\t"));
     EXPECT_THAT(shown[0], testing::HasSubstr("In Foreground"));
 }
 
-TEST_F(AlarmJourney, SwitchedOffItStaysSilentOnTheDesktop) {
-    PrivateDesktop desktop;
-    launch("Alarm");
-    platform::notify::setHandler({});
-    clock::freeze(clock::parse("2026-02-10 10:00:57").value());
-    pick(10, 1);
-    tap("オンにする");
-    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Alarm::Time_delay(10, 1));
+TEST_F(DesktopAlarm, StaysSilentOnceSwitchedOff) {
+    switchOn("10:00:57");
     tap("オフにする");
     quit();
-    std::this_thread::sleep_until(due + std::chrono::seconds(2));
+    waitPastTheAlarm();
     EXPECT_TRUE(desktop.shown().empty());
 }
 
