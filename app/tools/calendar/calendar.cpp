@@ -214,7 +214,7 @@ void Calendar::Open_official(Object& cell, const std::string&) {
     SoundEffecter::HeaderOpenButton();
     officialObj->setActive(true);
     kit::popIn(*official_view);
-    official_view->child("official_day").get<Text>().text = fmt::format("{:02}月{:02}日", iMonth, official.day);
+    official_view->child("official_day").get<Text>().text = fmt::format("{:02}月{:02}日", gridMonth_, official.day);
     if (!official.off1_d.empty()) Object::find("official_Text")->get<Text>().text = official.off1_d + "\r\n";
     startRoutine(scrollToTop());
 }
@@ -235,7 +235,7 @@ void Calendar::Open_memo(Object& cell, const std::string&) {
     memoObj->setActive(true);
     kit::popIn(*memo_view);
     iDay = memo.day;
-    memo_view->child("memo_day").get<Text>().text = fmt::format("{}月{}日", iMonth, iDay);
+    memo_view->child("memo_day").get<Text>().text = fmt::format("{}月{}日", gridMonth_, iDay);
     memo_view->child("memo_header/obj_nam").get<Text>().text = memo.t_name;
     memo_view->child("memo_Input").get<InputField>().setText(memo.memo_d);
 }
@@ -247,7 +247,8 @@ void Calendar::Can_memo() {
 
 void Calendar::Send_memo() {
     const std::string& text = memo_view->child("memo_Input").get<InputField>().text();
-    api::post("schedule", Schedule{text, iYear, iMonth, iDay}, {this, &Calendar::Back_memo});
+    // The day of the grid that was tapped, even while another month is on its way.
+    api::post("schedule", Schedule{text, gridYear_, gridMonth_, iDay}, {this, &Calendar::Back_memo});
 }
 
 void Calendar::Back_memo(const std::string&) {
