@@ -18,7 +18,7 @@
 namespace platform::notify {
 namespace {
 
-constexpr const char* kHelper = "pelloran-notify";
+constexpr const char* kNotifier = "pelloran-notify";
 constexpr const char* kAppName = "Pelloran World";
 
 Handler replacement;
@@ -36,11 +36,11 @@ std::optional<int> readNumber(const files::Path& path) {
 std::optional<pid_t> waiting(int id) {
     const auto pid = readNumber(pidFile(id));
     if (!pid || *pid <= 1) return std::nullopt;
-    // A pid is used again after its process has gone, so the command line must still be the helper's for this id.
+    // A pid is used again after its process has gone, so the command line must still be the notifier's for this id.
     // The kernel's files give no size, so they are read to their end.
     std::ifstream file(fmt::format("/proc/{}/cmdline", *pid), std::ios::binary);
     const std::string command{std::istreambuf_iterator<char>(file), {}};
-    if (command.find(kHelper) == std::string::npos ||
+    if (command.find(kNotifier) == std::string::npos ||
         command.find(fmt::format("--id{}{}{}", '\0', id, '\0')) == std::string::npos) {
         return std::nullopt;
     }
@@ -87,7 +87,7 @@ bool schedule(const Notification& notification) {
         return true;
     }
     cancel(notification.id);
-    std::vector<std::string> arguments{(programFolder() / kHelper).string(),
+    std::vector<std::string> arguments{(programFolder() / kNotifier).string(),
                                        "--id",
                                        std::to_string(notification.id),
                                        "--delay",
