@@ -7,6 +7,7 @@
 #include "app/puzzle/puzzle.h"
 #include "app/room/scene/pirel.h"
 #include "app/story/story.h"
+#include "app/tools/tools.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void registerFeatures() {
     registerRoom();
     registerDressUp();
     registerShops();
+    registerTools();
 }
 
 }  // namespace app

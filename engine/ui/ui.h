@@ -9,3 +9,4 @@
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/wheel_picker.h"

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "platform/files.h"
+#include "platform/notify.h"
 #include "platform/opener.h"
 
 namespace driver {
@@ -38,12 +39,21 @@ Driver::Driver(const Options& options) : latency_(options.latency) {
     startVirtualClock(options.now.value_or(platform::clock::now()));
     engine::jobs::runInLockstep(options.latency);
     platform::opener::setHandler([this](const std::string& address) { opened_.push_back(address); });
+    platform::notify::setHandler({
+        .scheduled =
+            [this](const platform::notify::Notification& notification) {
+                notifications_[notification.id] = notification;
+            },
+        .cancelled = [this](int id) { notifications_.erase(id); },
+        .cleared = [] {},
+    });
     app_.emplace(options.launch, options.seed);
 }
 
 Driver::~Driver() {
     app_.reset();
     platform::opener::setHandler({});
+    platform::notify::setHandler({});
 }
 
 void Driver::step() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
 #include "app/boot/application.h"
 #include "engine/input/input.h"
 #include "platform/clock.h"
+#include "platform/notify.h"
 #include "platform/picture.h"
 #include "tests/driver/sight.h"
 
@@ -95,6 +97,8 @@ public:
 
     /// The addresses that the app has asked the desktop to open, which it has not.
     const std::vector<std::string>& opened() const { return opened_; }
+    /// The notifications that wait, by id: those scheduled and not cancelled since.
+    const std::map<int, platform::notify::Notification>& notifications() const { return notifications_; }
 
     /// The server inside the app, through which a test can arrange and check what is stored.
     server::Server& server() const;
@@ -115,6 +119,7 @@ private:
     std::optional<Point> pressed_;
     std::set<std::string> visited_;
     std::vector<std::string> opened_;
+    std::map<int, platform::notify::Notification> notifications_;
 };
 
 }  // namespace driver

@@ -27,7 +27,8 @@ pid_t start(const std::string& name, std::vector<std::string> arguments, std::st
     const auto in = folder.path() / "in", out = folder.path() / "out", log = folder.path() / "log";
     platform::files::write(in, input);
 
-    arguments.insert(arguments.begin(), std::filesystem::canonical("/proc/self/exe").parent_path() / "../bin" / name);
+    const auto bin = std::filesystem::canonical("/proc/self/exe").parent_path() / "../bin";
+    arguments.insert(arguments.begin(), name.find('/') == std::string::npos ? (bin / name).string() : name);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -63,19 +64,23 @@ Outcome runProgram(const std::string& name, std::vector<std::string> arguments, 
     return {status, platform::text::lines(written(folder, "out")), written(folder, "log")};
 }
 
-ServerProcess::ServerProcess()
-    : process_(start("pelloran-server", {"--port", "0", "--data", folder_.path() / "data"}, {}, folder_)) {
-    constexpr std::string_view kReady = "listening on ";
-    while (!written(folder_, "out").ends_with('\n')) {
-        if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error(written(folder_, "log"));
+BackgroundProcess::BackgroundProcess(const std::string& name, std::vector<std::string> arguments)
+    : process_(start(name, std::move(arguments), {}, folder_)) {
+    while (written(folder_, "out").find('\n') == std::string::npos) {
+        if (waitpid(process_, nullptr, WNOHANG) != 0) throw std::runtime_error(name + ": " + written(folder_, "log"));
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    url_ = platform::text::trim(written(folder_, "out").substr(kReady.size()));
+    firstLine_ = platform::text::trim(platform::text::lines(written(folder_, "out")).front());
 }
 
-ServerProcess::~ServerProcess() {
+BackgroundProcess::~BackgroundProcess() {
     kill(process_, SIGTERM);
     waitFor(process_);
+}
+
+ServerProcess::ServerProcess() : process_("pelloran-server", {"--port", "0", "--data", data_.path() / "data"}) {
+    constexpr std::string_view kReady = "listening on ";
+    url_ = process_.firstLine().substr(kReady.size());
 }
 
 }  // namespace driver

@@ -23,18 +23,32 @@ struct Outcome {
 /// Runs one of the programs in the build's `bin` folder to its end, with `input` as its standard input.
 Outcome runProgram(const std::string& name, std::vector<std::string> arguments, std::string_view input = {});
 
-/// `pelloran-server` on a free port and a folder of its own, listening for as long as this object lives.
-class ServerProcess {
+/// A program that runs in a folder of its own for as long as this object lives, from the moment it has written its
+/// first line. `name` is one of the build's programs, or a path.
+class BackgroundProcess {
 public:
-    ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess();
+    BackgroundProcess(const std::string& name, std::vector<std::string> arguments);
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    ~BackgroundProcess();
 
-    const std::string& url() const { return url_; }
+    const std::string& firstLine() const { return firstLine_; }
 
 private:
     support::TempFolder folder_;
     int process_;
+    std::string firstLine_;
+};
+
+/// `pelloran-server` on a free port and a folder of its own, listening for as long as this object lives.
+class ServerProcess {
+public:
+    ServerProcess();
+
+    const std::string& url() const { return url_; }
+
+private:
+    support::TempFolder data_;
+    BackgroundProcess process_;
     std::string url_;
 };
 

@@ -129,6 +129,38 @@ void dressing(Driver& app) {
     goHome(app);
 }
 
+void calendar(Driver& app) {
+    tapInTurn(app, {"@Icons/calender"});
+    app.untilScene("Calendar");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"@n_bt", "@b_bt"});
+    // The first day of every month has the shop's news.
+    for (int column = 0; column < 7; ++column) {
+        const std::string first = "@w1_" + std::to_string(column) + "/official";
+        if (!sight::reachable(first)) continue;
+        tapInTurn(app, {first, "閉じる"});
+        break;
+    }
+    tapInTurn(app, {"@w3_3/memo", "キャンセル"});
+    goHome(app);
+}
+
+void fortune(Driver& app) {
+    tapInTurn(app, {"@Icons/lucky"});
+    app.untilScene("Uranai");
+    app.until([&] { return sight::reachable("@OkayButton") || sight::reachable("OK"); }, "the fortune");
+    while (sight::reachable("OK")) tapInTurn(app, {"OK"});
+    tapInTurn(app, {"@OkayButton"});
+    app.untilScene("TopMenu");
+}
+
+void alarm(Driver& app) {
+    tapInTurn(app, {"@Icons/alarm"});
+    app.untilScene("Alarm");
+    tapInTurn(app, {"時刻を変更", "決定", "オンにする", "オフにする"});
+    goHome(app);
+}
+
 void shops(Driver& app) {
     const auto pastDialog = [&](std::string_view button) {
         app.wait(1);
@@ -152,10 +184,25 @@ void shops(Driver& app) {
     goHome(app);
 }
 
+void music(Driver& app) {
+    tapInTurn(app, {"@Icons/shop", "ミュージック"});
+    app.untilScene("CD");
+    if (sight::reachable("OK")) app.tap("OK");
+    tapInTurn(app, {"ランダム", "新着", "@bt_1", "@ls_1/Share", "いいえ", "@HeaderBackButton", "@MusicList"});
+    app.untilScene("MusicList");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("CD");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("Shop");
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},    {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories},   {"Puzzle", puzzle},     {"Room", room},
     {"Cameras", cameras},   {"Dressing", dressing}, {"Shops", shops},
+    {"Calendar", calendar}, {"Fortune", fortune},   {"Alarm", alarm},
+    {"Music", music},
 };
 
 }  // namespace
