@@ -1,4 +1,5 @@
 #include "app/boot/boot_scene.h"
+#include "app/devtests/devtests.h"
 #include "app/dressup/dress_up.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
@@ -18,6 +19,7 @@ void registerFeatures() {
     registerSocial();
     registerRoom();
     registerDressUp();
+    registerDevTests();
 }
 
 }  // namespace app
