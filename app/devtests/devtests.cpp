@@ -29,21 +29,21 @@ void buildRequestSamples(Object& root) {
     auto& screen = root.add<SampleScreen>();
     Object& column = samplePage(root, backOf(screen), "REQUESTS");
     Object& host = root.addChild("Samples");
-    kit::sectionTitle(column, "送ってすぐ答えを見る");
-    runButton<DiaSample>(column, host, "DiaSample");
-    runButton<EventPayment>(column, host, "EventPayment");
-    runButton<EventRead>(column, host, "EventRead");
-    runButton<FriendSample>(column, host, "FriendSample");
-    runButton<ScheduleSample>(column, host, "ScheduleSample");
-    runButton<ShopBuySample>(column, host, "ShopBuySample");
-    runButton<ShopListRoomSample>(column, host, "ShopListRoomSample");
-    runButton<Oracle>(column, host, "Oracle");
-    runButton<TEST>(column, host, "TEST");
+    Object& requests = section(column, "Requests", "送って答えを見る");
+    runButton<DiaSample>(requests, host, "DiaSample");
+    runButton<EventPayment>(requests, host, "EventPayment");
+    runButton<EventRead>(requests, host, "EventRead");
+    runButton<FriendSample>(requests, host, "FriendSample");
+    runButton<ScheduleSample>(requests, host, "ScheduleSample");
+    runButton<ShopBuySample>(requests, host, "ShopBuySample");
+    runButton<ShopListRoomSample>(requests, host, "ShopListRoomSample");
+    runButton<Oracle>(requests, host, "Oracle");
+    runButton<TEST>(requests, host, "TEST");
 
-    kit::sectionTitle(column, "音楽");
+    Object& songs = section(column, "Music", "音楽");
     auto& music = host.addChild("CdShopSample").add<CdShopSample>();
-    actionButton(column, "ButtonShare", {&music, &CdShopSample::ButtonShare});
-    actionButton(column, "ButtonShopUrl", {&music, &CdShopSample::ButtonShopUrl});
+    actionButton(songs, "ButtonShare", {&music, &CdShopSample::ButtonShare});
+    actionButton(songs, "ButtonShopUrl", {&music, &CdShopSample::ButtonShopUrl});
 }
 
 void buildFriendSerch(Object& root) {
@@ -58,23 +58,24 @@ void buildSignInSamples(Object& root) {
     Object& column = samplePage(root, backOf(screen), "SIGN IN");
     Object& host = root.addChild("Samples");
 
-    kit::sectionTitle(column, "サインイン");
+    Object& signIn = section(column, "SignIn", "サインイン");
     Object& card = kit::card(column, "SignedIn", at::inColumn(kit::kTouch));
-    Text& userId = kit::label(card, "UserId", at::fill(kit::kMargin, 0, kit::kMargin, 0), "", kit::kBody.left());
-    runButton<Login>(column, host, "Login", [&userId](Login& login) { login.text = userId; });
+    kit::label(card, "Caption", at::left(kit::kMargin, 150), "ユーザー", kit::kSmall.left());
+    Text& userId = kit::label(card, "UserId", at::fill(180, 0, kit::kMargin, 0), "", kit::kBody.left());
+    runButton<Login>(signIn, host, "Login", [&userId](Login& login) { login.text = userId; });
 
-    runButton<MailAuth>(column, host, "MailAuth");
+    runButton<MailAuth>(signIn, host, "MailAuth");
     Object* const hostOf = &host;
-    actionButton(column, "NewUserCreate", {&screen, [hostOf] {
+    actionButton(signIn, "NewUserCreate", {&screen, [hostOf] {
                                               const Ref<Object> mail = hostOf->findChild("MailAuth");
                                               if (!mail) return report("先に MailAuth を始めてください");
                                               mail->get<MailAuth>().NewUserCreate();
                                           }});
 
-    kit::sectionTitle(column, "引き継ぎ");
+    Object& transfers = section(column, "Transfer", "引き継ぎ");
     auto& transfer = host.addChild("ModelChange").add<ModelChange>();
-    actionButton(column, "GetCode", {&transfer, &ModelChange::GetCode});
-    actionButton(column, "SetModelChange", {&transfer, &ModelChange::SetModelChange});
+    actionButton(transfers, "GetCode", {&transfer, &ModelChange::GetCode});
+    actionButton(transfers, "SetModelChange", {&transfer, &ModelChange::SetModelChange});
 }
 
 // ---- Loaders
@@ -121,16 +122,16 @@ void buildLoaderSamples(Object& root) {
     kit::picture(shown, "Image", at::bottom(0, 170));
 
     Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, 300, kit::kMargin));
-    kit::sectionTitle(column, "バンドル");
-    runButton<AssetBundleLoaderSample>(column, host, "AssetBundleLoaderSample");
-    addBundleButton(column, bundles, "AssetLoadFont", &AssetBundleSample::AssetLoadFont);
-    addBundleButton(column, bundles, "AssetLoadPrefab", &AssetBundleSample::AssetLoadPrefab);
-    addBundleButton(column, bundles, "AssetLoadSprite", &AssetBundleSample::AssetLoadSprite);
-    addBundleButton(column, bundles, "AssetLoadAudioClip", &AssetBundleSample::AssetLoadAudioClip);
+    Object& loads = section(column, "Bundles", "バンドル");
+    runButton<AssetBundleLoaderSample>(loads, host, "AssetBundleLoaderSample");
+    addBundleButton(loads, bundles, "AssetLoadFont", &AssetBundleSample::AssetLoadFont);
+    addBundleButton(loads, bundles, "AssetLoadPrefab", &AssetBundleSample::AssetLoadPrefab);
+    addBundleButton(loads, bundles, "AssetLoadSprite", &AssetBundleSample::AssetLoadSprite);
+    addBundleButton(loads, bundles, "AssetLoadAudioClip", &AssetBundleSample::AssetLoadAudioClip);
 
-    kit::sectionTitle(column, "ストレージ");
-    runButton<CsvSample>(column, host, "CsvSample");
-    runButton<FirebaseImageRawLoad>(column, host, "FirebaseImageRawLoad", [](FirebaseImageRawLoad& sample) {
+    Object& storage = section(column, "Storage", "ストレージ");
+    runButton<CsvSample>(storage, host, "CsvSample");
+    runButton<FirebaseImageRawLoad>(storage, host, "FirebaseImageRawLoad", [](FirebaseImageRawLoad& sample) {
         Object& object = sample.object();
         at::fill().applyTo(object);
         // The whole picture behind, its cut in front.
@@ -139,11 +140,11 @@ void buildLoaderSamples(Object& root) {
         object.localScale = Vec3(0.5f);
     });
 
-    kit::sectionTitle(column, "そのほか");
+    Object& others = section(column, "Others", "天気とメール");
     Object& weatherCard = kit::card(column, "Weather", at::inColumn(kit::kTouch));
     Text& weather = kit::label(weatherCard, "Text", at::fill(kit::kMargin, 0, kit::kMargin, 0), "", kit::kBody.left());
-    runButton<WeatherLoader>(column, host, "WeatherLoader", [&weather](WeatherLoader& loader) { loader.text = weather; });
-    runButton<OpneMailer>(column, host, "OpneMailer");
+    runButton<WeatherLoader>(others, host, "WeatherLoader", [&weather](WeatherLoader& loader) { loader.text = weather; });
+    runButton<OpneMailer>(others, host, "OpneMailer");
 }
 
 // ---- Rig tools, the debug canvas and the present list
@@ -259,24 +260,21 @@ void buildGiftEntry(Object& root) {
 
 void buildDebugTools(Object& root) {
     auto& screen = root.add<SampleScreen>();
-    Object& column = samplePage(root, backOf(screen), "DEBUG", 280);
+    Object& column = samplePage(root, backOf(screen), "DEBUG", 240);
 
-    kit::sectionTitle(column, "デバッグ表示");
-    actionButton(column, "DebugManager", {&screen, [] { DebugManager::Instance(); }});
-    actionButton(column, "ClearText", {&screen, [] { DebugManager::Instance().ClearText(); }});
-    actionButton(column, "CloseDebug", {&screen, [] { DebugManager::Instance().CloseDebug(); }});
+    Object& debug = section(column, "Debug", "デバッグ表示");
+    actionButton(debug, "DebugManager", {&screen, [] { DebugManager::Instance(); }});
+    actionButton(debug, "ClearText", {&screen, [] { DebugManager::Instance().ClearText(); }});
+    actionButton(debug, "CloseDebug", {&screen, [] { DebugManager::Instance().CloseDebug(); }});
 
-    kit::sectionTitle(column, "プレゼントの見本");
+    Object& presents = section(column, "Presents", "プレゼントの見本");
     Object& list = kit::column(column, "GiftList", at::inColumn(0), {.fitContent = true});
     auto& gifts = list.add<GiftProcess>();
     gifts.giftObj = templates::get(kGiftEntry);
     for (const char* code : {"0101", "0202", "0303", "0404", "0505"})
         gifts.sprList.push_back(resource<Sprite>(fmt::format("Mascot_Icons/ss{}", code)));
     gifts.giftNum = 3;
-    // Above the list, which grows.
-    actionButton(column, "TestFrindAdd", {&gifts, &GiftProcess::TestFrindAdd})
-        .object()
-        .setSiblingIndex(list.siblingIndex());
+    actionButton(presents, "TestFrindAdd", {&gifts, &GiftProcess::TestFrindAdd});
 
     // What was once on these screens, and does nothing.
     Object& placeholders = root.addChild("Placeholders");

@@ -5,6 +5,7 @@
 
 #include "platform/json.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 namespace app::devtests {
 namespace {
@@ -37,7 +38,17 @@ void SampleConsole::write(std::string line) {
     SampleConsole& console = *current_;
     console.lines.push_back(std::move(line));
     while (console.lines.size() > kLines) console.lines.pop_front();
-    if (console.text) console.text->text = fmt::format("{}", fmt::join(console.lines, "\n"));
+    if (!console.text) return;
+    std::string shown;
+    for (const std::string& each : console.lines) {
+        const std::string cut = text::truncateUtf16(each, kWidth);
+        shown += (shown.empty() ? "" : "\n") + cut + (cut.size() < each.size() ? "…" : "");
+    }
+    console.text->text = std::move(shown);
+}
+
+bool SampleConsole::holds(std::string_view text) const {
+    return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 std::string blankSecrets(std::string_view json) {
@@ -75,11 +86,17 @@ Object& samplePage(Object& root, Callback<> onBack, std::string title, float con
     lines.verticalAlign = VerticalAlign::Top;
     lines.overflow = Text::Overflow::Ellipsis;
     root.add<SampleConsole>().text = lines;
-    return kit::scrollColumn(body, "Samples", at::fill(0, 0, 0, consoleHeight + kit::kMargin));
+    return kit::scrollColumn(body, "Controls", at::fill(0, 0, 0, consoleHeight + 2 * kit::kMargin));
+}
+
+Object& section(Object& column, std::string name, std::string heading) {
+    constexpr Vec2 kCell{335, kit::kTouch};
+    kit::sectionTitle(column, std::move(heading));
+    return kit::grid(column, std::move(name), at::inColumn(0), 2, kCell, Vec2(kit::kGap));
 }
 
 Button& actionButton(Object& column, std::string caption, Callback<> action) {
-    return kit::button(column, caption, at::inColumn(kit::kTouch), caption, std::move(action), kit::Style::Secondary);
+    return kit::button(column, caption, {}, caption, std::move(action), kit::Style::Secondary);
 }
 
 }  // namespace app::devtests

@@ -15,9 +15,15 @@ namespace app::devtests {
 class SampleConsole : public Component {
 public:
     static constexpr size_t kLines = 9;
+    /// Characters of a line that are shown.
+    static constexpr size_t kWidth = 120;
 
     Ref<Text> text;
+    /// Whole; the console shows the start of each.
     std::deque<std::string> lines;
+
+    /// Whether one of the lines holds `text`.
+    bool holds(std::string_view text) const;
 
     /// Logs `line` and shows it on the console of the scene, if it has one.
     static void write(std::string line);
@@ -54,15 +60,17 @@ private:
 };
 
 /// Makes `root` a developer scene's page with the console at the bottom, and gives the column for its controls.
-Object& samplePage(Object& root, Callback<> onBack, std::string title,
-                   float consoleHeight = 520);
+Object& samplePage(Object& root, Callback<> onBack, std::string title, float consoleHeight = 400);
+
+/// A section of the column: a heading over a grid of two buttons to a row, which it gives.
+Object& section(Object& column, std::string name, std::string heading);
 
 /// A button in `column` that runs the sample `T` once more: it puts a new `T`, which acts when it starts, on a child
 /// of `host` named like the caption, in place of the last one. `setUp` may add to the child and set the sample's fields.
 template <class T>
 Button& runButton(Object& column, Object& host, std::string caption, std::function<void(T&)> setUp = {}) {
     Object* const hostOf = &host;
-    Button& made = kit::button(column, caption, at::inColumn(kit::kTouch), caption, {}, kit::Style::Secondary);
+    Button& made = kit::button(column, caption, {}, caption, {}, kit::Style::Secondary);
     made.onClick.add({&made, [hostOf, caption, setUp] {
                           if (const Ref<Object> last = hostOf->findChild(caption)) last->destroy();
                           T& sample = hostOf->addChild(caption).template add<T>();
