@@ -178,7 +178,7 @@ const Case kCases[] = {
     {"AFriendLookedUp", "FriendSerch", friendSetting(),
      [](DevScenes& test) {
          EXPECT_EQ(test.sentTo("friendserch").dump(), fmt::format(R"({{"friendId":{}}})", officialId()));
-         EXPECT_TRUE(test.sees("【公式】"));
+         EXPECT_TRUE(test.logged(officialId())) << "the reply names the user";
          test.press("@HeaderBackButton");
          test.untilScene("TopMenu");
      }},
