@@ -123,15 +123,15 @@ void buildLoaderSamples(Object& root) {
 
     Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, 300, kit::kMargin));
     Object& loads = section(column, "Bundles", "バンドル");
-    runButton<AssetBundleLoaderSample>(loads, host, "AssetBundleLoaderSample");
-    addBundleButton(loads, bundles, "AssetLoadFont", &AssetBundleSample::AssetLoadFont);
-    addBundleButton(loads, bundles, "AssetLoadPrefab", &AssetBundleSample::AssetLoadPrefab);
-    addBundleButton(loads, bundles, "AssetLoadSprite", &AssetBundleSample::AssetLoadSprite);
-    addBundleButton(loads, bundles, "AssetLoadAudioClip", &AssetBundleSample::AssetLoadAudioClip);
+    runButton<AssetBundleLoaderSample>(loads, host, "BundleLoader");
+    addBundleButton(loads, bundles, "LoadFont", &AssetBundleSample::AssetLoadFont);
+    addBundleButton(loads, bundles, "LoadPrefab", &AssetBundleSample::AssetLoadPrefab);
+    addBundleButton(loads, bundles, "LoadSprite", &AssetBundleSample::AssetLoadSprite);
+    addBundleButton(loads, bundles, "LoadAudioClip", &AssetBundleSample::AssetLoadAudioClip);
 
     Object& storage = section(column, "Storage", "ストレージ");
     runButton<CsvSample>(storage, host, "CsvSample");
-    runButton<FirebaseImageRawLoad>(storage, host, "FirebaseImageRawLoad", [](FirebaseImageRawLoad& sample) {
+    runButton<FirebaseImageRawLoad>(storage, host, "ImageRawLoad", [](FirebaseImageRawLoad& sample) {
         Object& object = sample.object();
         at::fill().applyTo(object);
         // The whole picture behind, its cut in front.

@@ -95,8 +95,15 @@ Object& section(Object& column, std::string name, std::string heading) {
     return kit::grid(column, std::move(name), at::inColumn(0), 2, kCell, Vec2(kit::kGap));
 }
 
+Button& sampleButton(Object& column, std::string caption, Callback<> action) {
+    Button& made = kit::button(column, caption, {}, caption, std::move(action), kit::Style::Secondary);
+    // Class names are long, and have no place to break.
+    made.object().child("Text").get<Text>().style.size = 26;
+    return made;
+}
+
 Button& actionButton(Object& column, std::string caption, Callback<> action) {
-    return kit::button(column, caption, {}, caption, std::move(action), kit::Style::Secondary);
+    return sampleButton(column, std::move(caption), std::move(action));
 }
 
 }  // namespace app::devtests

@@ -65,12 +65,15 @@ Object& samplePage(Object& root, Callback<> onBack, std::string title, float con
 /// A section of the column: a heading over a grid of two buttons to a row, which it gives.
 Object& section(Object& column, std::string name, std::string heading);
 
+/// A button for a section's grid.
+Button& sampleButton(Object& column, std::string caption, Callback<> action);
+
 /// A button in `column` that runs the sample `T` once more: it puts a new `T`, which acts when it starts, on a child
 /// of `host` named like the caption, in place of the last one. `setUp` may add to the child and set the sample's fields.
 template <class T>
 Button& runButton(Object& column, Object& host, std::string caption, std::function<void(T&)> setUp = {}) {
     Object* const hostOf = &host;
-    Button& made = kit::button(column, caption, {}, caption, {}, kit::Style::Secondary);
+    Button& made = sampleButton(column, caption, {});
     made.onClick.add({&made, [hostOf, caption, setUp] {
                           if (const Ref<Object> last = hostOf->findChild(caption)) last->destroy();
                           T& sample = hostOf->addChild(caption).template add<T>();

@@ -213,17 +213,17 @@ const Case kCases[] = {
      }},
     {"BundlesAndStorage", "LoaderSamples", "",
      [](DevScenes& test) {
-         test.press("AssetBundleLoaderSample");
+         test.press("BundleLoader");
          EXPECT_TRUE(test.sees("全部の読み込み完了しました"));
          EXPECT_TRUE(test.sees("body_tape: body_tape.png"));
 
-         test.press("AssetLoadFont");
+         test.press("LoadFont");
          EXPECT_EQ(test.on<Text>("AssetBundleSample/Text").style.weight, FontWeight::Bold);
-         test.press("AssetLoadPrefab");
+         test.press("LoadPrefab");
          EXPECT_EQ(Object::find("AssetBundleSample")->child("TestImage(Clone)").anchoredPosition, Vec2(2, 2));
-         test.press("AssetLoadSprite");
+         test.press("LoadSprite");
          EXPECT_EQ(test.on<Image>("AssetBundleSample/Image").sprite.name(), "190-2423-1");
-         test.press("AssetLoadAudioClip");
+         test.press("LoadAudioClip");
          EXPECT_TRUE(test.sees("音: s40sec"));
 
          test.press("CsvSample");
@@ -233,9 +233,9 @@ const Case kCases[] = {
          EXPECT_TRUE(test.sees("ローカルからCSVを読み込みます"));
          EXPECT_TRUE(test.sees("B = b"));
 
-         test.press("FirebaseImageRawLoad");
-         EXPECT_EQ(test.on<Image>("FirebaseImageRawLoad/Image").sprite.size(), Vec2(400, 400));
-         EXPECT_EQ(test.on<Image>("FirebaseImageRawLoad/RawImage").sprite.size(), Vec2(500, 500));
+         test.press("ImageRawLoad");
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/Image").sprite.size(), Vec2(400, 400));
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/RawImage").sprite.size(), Vec2(500, 500));
      }},
     {"WeatherAndMail", "LoaderSamples", "[samples]\nmail_address = \"dev@example.com\"\n",
      [](DevScenes& test) {
