@@ -296,9 +296,11 @@ void buildDebugTools(Object& root) {
 
 void buildTop(Object& root) {
     auto& top = root.add<Top>();
-    kit::page(root, "PELLORAN WORLD", {}, {.menu = false, .backdrop = "Title/default"});
-    Object& prompt = kit::group(root, "TouchStart", at::bottom(220, 100));
-    kit::label(prompt, "Text", at::fill(), "TOUCH START", kit::kTitle.onPicture());
+    Canvas::cover(root, kit::kOrderPage);
+    kit::backdrop(root, "Title/default");
+    Object& prompt = kit::panel(root, "TouchStart", at::bottomCentre(120, {440, 100}), kit::kAccentShade, kit::kPill);
+    kit::addShadow(prompt, kit::kPill);
+    kit::label(prompt, "Text", at::fill(), "TOUCH START", kit::kTitle.in(kit::kWhite));
     top.touchStart = prompt;
     kit::addButton(kit::group(root, "Touch", at::fill()), {&top, &Top::TouchAction});
 }
