@@ -29,7 +29,7 @@ std::string system() {
 
 std::string language() {
     static const std::map<std::string, std::string, std::less<>> kNames{
-        {"de", "German"},  {"en", "English"}, {"es", "Spanish"},  {"fr", "French"},  {"it", "Italian"},
+        {"de", "German"},   {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},  {"it", "Italian"},
         {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"}};
     // The first of these that is set names the locale, as the C library reads them.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

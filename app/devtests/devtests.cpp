@@ -67,10 +67,10 @@ void buildSignInSamples(Object& root) {
     runButton<MailAuth>(signIn, host, "MailAuth");
     Object* const hostOf = &host;
     actionButton(signIn, "NewUserCreate", {&screen, [hostOf] {
-                                              const Ref<Object> mail = hostOf->findChild("MailAuth");
-                                              if (!mail) return report("先に MailAuth を始めてください");
-                                              mail->get<MailAuth>().NewUserCreate();
-                                          }});
+                                               const Ref<Object> mail = hostOf->findChild("MailAuth");
+                                               if (!mail) return report("先に MailAuth を始めてください");
+                                               mail->get<MailAuth>().NewUserCreate();
+                                           }});
 
     Object& transfers = section(column, "Transfer", "引き継ぎ");
     auto& transfer = host.addChild("ModelChange").add<ModelChange>();
@@ -85,9 +85,9 @@ class LoaderSamples : public SampleScreen {
     void start() override { fetchNext(); }
 
     void fetchNext() {
-        static constexpr std::string_view kBundles[] = {AssetBundleLoaderSample::kBundles[0],
-                                                        AssetBundleLoaderSample::kBundles[1],
-                                                        AssetBundleLoaderSample::kBundles[2], AssetBundleSample::kBundle};
+        static constexpr std::string_view kBundles[] = {
+            AssetBundleLoaderSample::kBundles[0], AssetBundleLoaderSample::kBundles[1],
+            AssetBundleLoaderSample::kBundles[2], AssetBundleSample::kBundle};
         while (next_ < std::size(kBundles) && bundleCache::has(kBundles[next_])) ++next_;
         if (next_ == std::size(kBundles)) return DispatchEvent(VelmorEvent::SCENE_READY);
         const std::string_view bundle = kBundles[next_++];
@@ -100,10 +100,10 @@ class LoaderSamples : public SampleScreen {
 
 void addBundleButton(Object& column, AssetBundleSample& sample, std::string caption,
                      void (AssetBundleSample::*handler)(const std::shared_ptr<Bundle>&)) {
-    actionButton(column, std::move(caption), {&sample, [&sample, handler] {
-                                                  AssetBundleLoadManager::Instance().Loading(
-                                                      AssetBundleSample::kBundle, {&sample, handler});
-                                              }});
+    actionButton(column, std::move(caption),
+                 {&sample, [&sample, handler] {
+                      AssetBundleLoadManager::Instance().Loading(AssetBundleSample::kBundle, {&sample, handler});
+                  }});
 }
 
 void buildLoaderSamples(Object& root) {
@@ -111,8 +111,7 @@ void buildLoaderSamples(Object& root) {
     constexpr float kConsole = 420, kPreview = 300;
     Object& column = samplePage(root, backOf(screen), "LOADERS", kConsole + kPreview + kit::kMargin);
     Object& body = root.child("Body");
-    Object& preview =
-        kit::card(body, "Preview", at::bottom(kConsole + 2 * kit::kMargin, kPreview, kit::kMargin));
+    Object& preview = kit::card(body, "Preview", at::bottom(kConsole + 2 * kit::kMargin, kPreview, kit::kMargin));
     body.child("Console").sizeDelta.y = kConsole;
 
     // The bundle's pictures and texts on the left, the jacket on the right.
@@ -143,7 +142,8 @@ void buildLoaderSamples(Object& root) {
     Object& others = section(column, "Others", "天気とメール");
     Object& weatherCard = kit::card(column, "Weather", at::inColumn(kit::kTouch));
     Text& weather = kit::label(weatherCard, "Text", at::fill(kit::kMargin, 0, kit::kMargin, 0), "", kit::kBody.left());
-    runButton<WeatherLoader>(others, host, "WeatherLoader", [&weather](WeatherLoader& loader) { loader.text = weather; });
+    runButton<WeatherLoader>(others, host, "WeatherLoader",
+                             [&weather](WeatherLoader& loader) { loader.text = weather; });
     runButton<OpneMailer>(others, host, "OpneMailer");
 }
 

@@ -23,7 +23,7 @@ constexpr int kJacketCut = 400;
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
-    for (size_t from = 0;; ) {
+    for (size_t from = 0;;) {
         const size_t to = text.find(separator, from);
         parts.emplace_back(text.substr(from, to == text.npos ? to : to - from));
         if (to == text.npos) return parts;
@@ -177,8 +177,7 @@ void FirebaseImageRawLoad::onFailed() {
 
 // ---- The weather
 
-WeatherLoader::WeatherLoader()
-    : BaseUrl(settings().text("weather.address")), ApiKey(settings().text("weather.key")) {}
+WeatherLoader::WeatherLoader() : BaseUrl(settings().text("weather.address")), ApiKey(settings().text("weather.key")) {}
 
 Routine WeatherLoader::run() {
     constexpr std::string_view kSampleReply =
@@ -232,7 +231,9 @@ Routine WeatherLoader::fetch(std::string address) {
         co_return;
     }
     if (reply_->networkError() || reply_->httpError()) {
-        report("天気を取得できませんでした: {}", reply_->networkError() ? reply_->error : std::to_string(reply_->status));
+        // Not the error's own text, which may quote the address and with it the key.
+        report("天気を取得できませんでした: {}",
+               reply_->networkError() ? "通信エラー" : std::to_string(reply_->status));
         location::stop();
         co_return;
     }
@@ -243,9 +244,9 @@ Routine WeatherLoader::fetch(std::string address) {
 // ---- The mailer
 
 std::string OpneMailer::mailAddress(std::string_view recipient) {
-    const std::string body = fmt::format("{0}{0}{1}{0}{0}Device   : {2}{0}OS       : {3}{0}Language : {4}{0}",
-                                         NEW_LINE_STRING, CAUTION_STATEMENT, device::model(), device::system(),
-                                         device::language());
+    const std::string body =
+        fmt::format("{0}{0}{1}{0}{0}Device   : {2}{0}OS       : {3}{0}Language : {4}{0}", NEW_LINE_STRING,
+                    CAUTION_STATEMENT, device::model(), device::system(), device::language());
     return fmt::format("mailto:{}?subject={}&body={}", recipient, text::percentEncode("てすとですよ"),
                        text::percentEncode(body));
 }

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kBlank = "***";
 
 bool isSecret(std::string_view key) {
-    static const std::set<std::string, std::less<>> kSecrets{
-        "key",          "iv",       "idToken", "refreshToken", "token",      "messageToken",
-        "MessageToken", "password", "receipt", "Receipt",      "changeCode", "encKey"};
+    static const std::set<std::string, std::less<>> kSecrets{"key",     "iv",           "idToken",      "refreshToken",
+                                                             "token",   "messageToken", "MessageToken", "password",
+                                                             "receipt", "Receipt",      "changeCode",   "encKey"};
     return kSecrets.contains(key);
 }
 

@@ -69,7 +69,8 @@ Object& section(Object& column, std::string name, std::string heading);
 Button& sampleButton(Object& column, std::string caption, Callback<> action);
 
 /// A button in `column` that runs the sample `T` once more: it puts a new `T`, which acts when it starts, on a child
-/// of `host` named like the caption, in place of the last one. `setUp` may add to the child and set the sample's fields.
+/// of `host` named like the caption, in place of the last one. `setUp` may add to the child and set the sample's
+/// fields.
 template <class T>
 Button& runButton(Object& column, Object& host, std::string caption, std::function<void(T&)> setUp = {}) {
     Object* const hostOf = &host;

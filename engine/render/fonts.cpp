@@ -176,7 +176,7 @@ Font Font::fromFile(std::string_view file, std::string name) {
               .weightClass = table ? table->usWeightClass : (face->style_flags & FT_STYLE_FLAG_BOLD ? 700 : 400)};
     FT_Done_Face(face);
     // Ours are 400, 500 and 700.
-    font.weight = font.weightClass >= 600 ? FontWeight::Bold
+    font.weight = font.weightClass >= 600   ? FontWeight::Bold
                   : font.weightClass >= 500 ? FontWeight::Medium
                                             : FontWeight::Regular;
     return font;

@@ -64,6 +64,4 @@ struct Font {
 
 }  // namespace engine
 
-namespace engine::fonts {
-
-}  // namespace engine::fonts
+namespace engine::fonts {}  // namespace engine::fonts

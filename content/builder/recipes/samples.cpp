@@ -35,9 +35,9 @@ constexpr Swatch kSwatches[] = {
 
 void samples(Plan& plan) {
     for (const Swatch& swatch : kSwatches) {
-        plan.bundled(swatch.bundle, swatch.bundle,
-                     png(svg("samples/swatch",
-                             {{"label", swatch.label}, {"symbol", swatch.symbol}, {"color", swatch.color}})));
+        plan.bundled(
+            swatch.bundle, swatch.bundle,
+            png(svg("samples/swatch", {{"label", swatch.label}, {"symbol", swatch.symbol}, {"color", swatch.color}})));
         plan.leaveUnlisted(swatch.bundle);
     }
 

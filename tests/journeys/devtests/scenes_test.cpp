@@ -29,8 +29,8 @@ struct Posted {
 /// Requests that the shop and music features serve. Until they do, the server refuses them as unknown, and the
 /// client would leave the scene; an empty reply stands in for that refusal, so that the rest of the scene can be
 /// checked. The request itself is always checked as it was sent.
-constexpr std::string_view kServedElsewhere[] = {"diashop", "eventpayment", "shoppayment",
-                                                 "shoplistmascot", "oracle",  "cdshop"};
+constexpr std::string_view kServedElsewhere[] = {"diashop",        "eventpayment", "shoppayment",
+                                                 "shoplistmascot", "oracle",       "cdshop"};
 
 class DevScenes;
 
@@ -162,12 +162,13 @@ const Case kCases[] = {
     {"ASongAndItsStores", "RequestSamples", "",
      [](DevScenes& test) {
          test.press("ButtonShare");
-         EXPECT_EQ(test.sentTo("cdshop").dump(),
-                   R"({"kind":"share","id":"QXRL-0115","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
+         EXPECT_EQ(
+             test.sentTo("cdshop").dump(),
+             R"({"kind":"share","id":"QXRL-0115","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
          EXPECT_TRUE(test.sees("share = "));
          test.press("ButtonShopUrl");
          EXPECT_THAT(test.app().opened(), testing::ElementsAre("https://example.com/store/qxrl-0115",
-                                                              "https://example.com/music/qxrl-0115"));
+                                                               "https://example.com/music/qxrl-0115"));
      }},
     {"NothingWithoutItsSetting", "RequestSamples", "",
      [](DevScenes& test) {
@@ -253,13 +254,14 @@ const Case kCases[] = {
          test.until([] { return bool(Object::find("RigTools")->get<devtests::BornSetting>().Test); });
          const auto& rig = Object::find("RigTools")->get<devtests::BornSetting>();
          const Vec3 before = rig.Test->localEuler();
-         test.drag(test.app().pointOf("@earX/Slider"), test.app().pointOf("@earX/Slider"));
-         test.tap(test.app().pointOf("@earX/Slider"));
+         const driver::Point middle = test.app().pointOf("@earX/Slider");
+         test.tap({middle.x + 150, middle.y});
          test.frames(2);
          const Vec3 after = rig.Test->localEuler();
          EXPECT_NEAR(after.x, before.x, 0.01f);
          EXPECT_NEAR(after.z, before.z, 0.01f);
-         EXPECT_NEAR(after.y, 0, 1) << "the middle of the slider";
+         EXPECT_GT(after.y, 45) << "towards the end of the slider";
+         EXPECT_NEAR(rig.Drovnka->localEuler().y, 180, 0.01f) << "the mascot itself stays";
      }},
     {"TheDebugCanvasAndAPresentList", "DebugTools", "",
      [](DevScenes& test) {
