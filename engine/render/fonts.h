@@ -63,5 +63,3 @@ struct Font {
 };
 
 }  // namespace engine
-
-namespace engine::fonts {}  // namespace engine::fonts
