@@ -1,6 +1,7 @@
 #include "app/boot/boot_scene.h"
 #include "app/devtests/devtests.h"
 #include "app/dressup/dress_up.h"
+#include "app/dressup/shop/shops.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
 #include "app/profile/social.h"
@@ -19,6 +20,7 @@ void registerFeatures() {
     registerSocial();
     registerRoom();
     registerDressUp();
+    registerShops();
     registerDevTests();
 }
 

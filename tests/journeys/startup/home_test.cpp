@@ -2,9 +2,13 @@
 
 #include <thread>
 
+#include "app/backend/bundles/bundle_cache.h"
 #include "app/frame/home/top_menu.h"
 #include "app/frame/kit/page.h"
+#include "engine/ui/image.h"
 #include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/http.h"
 #include "tests/driver/journey.h"
 
 namespace app {
@@ -58,6 +62,25 @@ TEST_F(Home, TheTickerKeepsBringingLinesAndBearsAnEmptyList) {
     EXPECT_EQ(news.text->text, "");
 }
 
+TEST_F(Home, ATalentBundleWithoutItsPicturesLeavesTheDefaultOnes) {
+    ASSERT_TRUE(drive("home"));
+    // Whatever is asked for as the favourite's bundle is one that holds none of its pictures.
+    const std::string stranger =
+        *files::read(folders::content() / "storage" / bundleCache::kStorageFolder / *bundleCache::fileName("st0101"));
+    ASSERT_TRUE(files::write(options.launch.data / "cache" / *bundleCache::fileName("uitalent"), stranger));
+    http::setInterceptor([&](const http::Request& request, http::Transport network) {
+        return request.url.ends_with(*bundleCache::fileName("uitalent_0101"))
+                   ? http::Response{.status = 200, .body = stranger}
+                   : network(request);
+    });
+    launch();
+    home();
+    http::setInterceptor({});
+    EXPECT_EQ(Object::find("Talent")->get<Image>().sprite.name(), "hm");
+    EXPECT_EQ(Object::find("Icons/room")->get<Image>().sprite.name(), "roomicon") << "not roomicon_0101";
+    EXPECT_TRUE(canTap("@Icons/room"));
+}
+
 struct BarePage : VelmorBehaviour {
     void start() override { DispatchEvent(VelmorEvent::SCENE_READY); }
 };
@@ -83,7 +106,7 @@ TEST_F(Home, ThePullDownMenuClosesOnATapBesideItAndLeadsHome) {
 
 /// A weather service on loopback that gives one answer.
 struct Weather : Home {
-    void arriveWith(int status, std::string body) {
+    void arriveWith(int status, std::string body, std::string_view key = "k3y") {
         service.Get("/data/2.5/weather", [=, this](const httplib::Request& request, httplib::Response& response) {
             asked = request.params;
             response.status = status;
@@ -95,8 +118,8 @@ struct Weather : Home {
         options.launch.config = folder() / "settings.toml";
         ASSERT_TRUE(files::write(options.launch.config, fmt::format(R"(
             location = {{ enabled = true, latitude = 35.5, longitude = 139.1 }}
-            weather = {{ address = "http://127.0.0.1:{}/data/2.5/weather", key = "k3y" }})",
-                                                                    port)));
+            weather = {{ address = "http://127.0.0.1:{}/data/2.5/weather", key = "{}" }})",
+                                                                    port, key)));
         arrive();
     }
     ~Weather() override { service.stop(); }
@@ -117,6 +140,13 @@ TEST_F(Weather, ShowsTheTemperatureCutDownAndTheIconOfTheCondition) {
 TEST_F(Weather, StaysHiddenWhenTheReplyIsNoWeather) {
     arriveWith(200, R"({"cod":401,"weather":[]})");
     EXPECT_FALSE(asked.empty());
+    EXPECT_FALSE(sees("℃"));
+}
+
+TEST_F(Weather, AsksNothingWithoutAKey) {
+    arriveWith(200, R"({"weather":[{"id":800}],"main":{"temp":20}})", "");
+    wait(3);
+    EXPECT_TRUE(asked.empty());
     EXPECT_FALSE(sees("℃"));
 }
 

@@ -88,6 +88,19 @@ TEST_F(Adventure, TheLogAndTheQuestionHoldTheStoryEvenWhenOpenedDuringAFade) {
     untilScene("EventList");
 }
 
+TEST_F(Adventure, TheMenuIgnoresASecondTapWithinASecond) {
+    launch("EventList");
+    tap("屋上のアンコール");
+    untilScene("Adv");
+    for (const bool shown : {true, false}) {
+        tap("@MenuButton");
+        wait(0.5f);
+        tap("@MenuButton");
+        wait(1);
+        EXPECT_EQ(canTap("@ButtonLog"), shown);
+    }
+}
+
 TEST_F(Adventure, AnUntidyScriptPlaysAsFarAsItMakesSense) {
     launch("EventList");
     openScript(

@@ -99,6 +99,26 @@ TEST_F(Chat, TheViewerAndThePauseHoldTheStoryAndSkippingLeadsToTheStill) {
     untilScene("SSList");
 }
 
+TEST_F(Chat, TheOptionButtonOpensOnAReleaseOnItAndIgnoresTapsWhileItTurns) {
+    launchHub();
+    openFromHub(*common::storyById(common::StoryKind::Chat, 1));
+    const driver::Point option = app().pointOf("@OptionButton");
+    app().press(option);
+    app().move({option.x - 300, option.y - 300});
+    app().release();
+    wait(2.5f);
+    EXPECT_FALSE(canTap("@Skip")) << "a press that slid off opened it";
+
+    tap("@OptionButton");
+    wait(1);
+    tap("@OptionButton");
+    wait(1.5f);
+    EXPECT_TRUE(canTap("@Skip")) << "a tap while it opened closed it";
+    tap("@OptionButton");
+    wait(1.5f);
+    EXPECT_FALSE(canTap("@Skip"));
+}
+
 TEST_F(Chat, AnUntidyScriptStillMakesTidyBubbles) {
     launch("SSList");
     openScript(
