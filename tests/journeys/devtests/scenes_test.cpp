@@ -127,24 +127,35 @@ std::string officialId() { return std::to_string(server::officials::all().at(1))
 
 std::string friendSetting() { return fmt::format("[samples]\nfriend_id = \"{}\"\n", officialId()); }
 
-void expectBody(DevScenes& test, std::string_view control, std::string_view name, std::string_view body) {
+enum class Reply { Answered, Refused };
+
+/// A refusal is the client's to show; the sample then writes nothing.
+void expectBody(DevScenes& test, std::string_view control, std::string_view name, std::string_view body,
+                Reply reply = Reply::Answered) {
     SCOPED_TRACE(control);
     test.press(control);
     EXPECT_EQ(test.sentTo(name).dump(), body);
-    EXPECT_TRUE(test.logged(fmt::format("{} の答え", name)));
+    const std::string answer = fmt::format("{} の答え", name);
+    if (reply == Reply::Answered) {
+        EXPECT_TRUE(test.logged(answer));
+        return;
+    }
+    EXPECT_TRUE(test.sees("ErrorCode"));
+    EXPECT_FALSE(test.logged(answer));
+    test.press("OK");
 }
 
 const Case kCases[] = {
     {"FixedRequests", "RequestSamples", friendSetting(),
      [](DevScenes& test) {
          expectBody(test, "DiaSample", "diashop", "{}");
-         expectBody(test, "EventPayment", "eventpayment", R"({"eventId":2})");
+         expectBody(test, "EventPayment", "eventpayment", R"({"eventId":2})", Reply::Refused);
          expectBody(test, "EventRead", "advlist", R"({"ssid":1})");
          expectBody(test, "FriendSample", "friend",
                     fmt::format(R"({{"kind":"friendRequest","friendId":{}}})", officialId()));
          expectBody(test, "ScheduleSample", "gameclear", R"({"level":0})");
          EXPECT_TRUE(test.logged(R"("clear":false)"));
-         expectBody(test, "ShopBuySample", "shoppayment", R"({"category":"body","id":2})");
+         expectBody(test, "ShopBuySample", "shoppayment", R"({"category":"body","id":2})", Reply::Refused);
          expectBody(test, "ShopListRoomSample", "shoplistmascot", "{}");
          expectBody(test, "Oracle", "oracle", "{}");
      }},
