@@ -9,6 +9,7 @@
 #include "app/devtests/request_samples.h"
 #include "app/devtests/sign_in_samples.h"
 #include "app/dressup/doll/stage.h"
+#include "app/dressup/form/form_controls.h"
 #include "app/room/mascot/mascot_data_load.h"
 #include "engine/assets/resources.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr std::string_view kRigMascot = "DevTests/RigMascot";
 constexpr std::string_view kGiftEntry = "DevTests/GiftEntry";
-constexpr Vec3 kRigFeet{0, 3.8f, 15.82f};
+/// On the stage's podium, where the form screen stands its mascot too.
+constexpr Vec3 kRigFeet = DollDressUp_Form_drovinka::kPlace;
 constexpr float kRigSheet = 620;
 
 Callback<> backOf(SampleScreen& screen) { return {&screen, &SampleScreen::Return}; }
@@ -152,6 +154,11 @@ void buildLoaderSamples(Object& root) {
 /// Hands the first mascot's bones to the rig tools once it is dressed, and holds its animation still so that the
 /// sliders' turns stay.
 class RigBinding : public Component {
+public:
+    /// Their `obj` is the mascot's head, once it is there.
+    std::vector<AnimSlider*> sliders;
+
+private:
     void update() override {
         auto& mascots = object().get<MascotDataLoad>();
         if (!mascots._initendflag || bound_) return;
@@ -177,9 +184,6 @@ class RigBinding : public Component {
     }
 
     bool bound_ = false;
-
-public:
-    std::vector<AnimSlider*> sliders;
 };
 
 struct RigSlider {

@@ -37,15 +37,15 @@ TEST_F(Tools, EachRigSliderTurnsItsOwnBoneAboutItsOwnAxis) {
     slider.setValue(30);
     rig.earX(slider);  // without its bone
 
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        SCOPED_TRACE(i);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(&row - rows);
         const Vec3 start(5, 10, 15);
         Object& bone = canvas.addChild("bone");
         bone.setLocalEuler(start);
-        rig.*rows[i].bone = bone;
-        (rig.*rows[i].handler)(slider);
+        rig.*(row.bone) = bone;
+        (rig.*(row.handler))(slider);
         Vec3 expected = start;
-        expected[rows[i].axis] = 30;
+        expected[row.axis] = 30;
         EXPECT_LT(glm::distance(bone.localEuler(), expected), 0.01f);
     }
 }
