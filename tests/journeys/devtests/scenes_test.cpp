@@ -2,6 +2,7 @@
 // is checked.
 
 #include <mutex>
+#include <set>
 
 #include "app/backend/api/crypt.h"
 #include "app/backend/cloud/fire_base_manager.h"
@@ -53,16 +54,23 @@ public:
     ~DevScenes() override {
         quit();
         http::setInterceptor({});
+        logs::setListener({});
     }
 
     void open(const Case& test) {
         files::write(options.launch.data / "settings.toml", test.settings);
+        logs::setListener([this](logs::Level, std::string_view line) {
+            const std::scoped_lock lock(mutex_);
+            log_.append(line).append("\n");
+        });
         http::setInterceptor([this](const http::Request& request, http::Transport network) {
             http::Response response = network(request);
+            if (!request.bearer.empty()) keep({request.bearer});
             const size_t at = request.url.find("/api/");
             if (at == request.url.npos) return response;
             const std::string name = request.url.substr(at + 5);
             record(name, request.body);
+            if (const auto reply = open(Crypt::Decrypt(response.body).value_or(""))) keepSecretsOf(*reply);
             if (response.httpError() && std::ranges::count(kServedElsewhere, name))
                 response = {.status = 200, .body = Crypt::Encrypt("{}")};
             return response;
@@ -101,15 +109,44 @@ public:
         return Object::find(path)->template get<T>();
     }
 
+    /// Fails for any key, IV, token or transfer code that has passed over the network and is in the log.
+    void expectNoSecretInTheLog() {
+        keep({Crypt::KEY(), Crypt::IV()});
+        const std::scoped_lock lock(mutex_);
+        ASSERT_FALSE(log_.empty());
+        for (const std::string& secret : secrets_) EXPECT_EQ(log_.find(secret), log_.npos) << "a secret is logged";
+    }
+
 private:
+    static std::optional<json::Value> open(const std::string& plain) {
+        return json::Value::parse(plain.substr(0, plain.rfind('}') + 1));
+    }
+
+    void keep(std::initializer_list<std::string> secrets) {
+        const std::scoped_lock lock(mutex_);
+        for (const std::string& secret : secrets) {
+            if (secret.size() > 4) secrets_.insert(secret);
+        }
+    }
+
+    void keepSecretsOf(const json::Value& value) {
+        static const std::set<std::string, std::less<>> kSecretKeys{"key",   "iv",     "idToken",   "refreshToken",
+                                                                    "token", "encKey", "changeCode"};
+        for (size_t i = 0; i < value.items.size(); ++i) {
+            if (i < value.keys.size() && kSecretKeys.contains(value.keys[i])) keep({value.items[i].text});
+            keepSecretsOf(value.items[i]);
+        }
+    }
+
     void record(const std::string& name, const std::string& form) {
         const size_t from = form.find("data=");
         if (from == form.npos) return;
         const std::string data = text::percentDecode(form.substr(from + 5, form.find('&', from) - from - 5));
-        const std::string plain = Crypt::Decrypt(data).value_or("");
-        const auto body = json::Value::parse(plain.substr(0, plain.rfind('}') + 1));
+        const auto body = open(Crypt::Decrypt(data).value_or(""));
+        if (!body) return;
+        keepSecretsOf(*body);
         const std::scoped_lock lock(mutex_);
-        if (body) posted_.push_back({name, *body});
+        posted_.push_back({name, *body});
     }
 
     std::optional<json::Value> find(std::string_view name) {
@@ -120,6 +157,8 @@ private:
 
     std::mutex mutex_;
     std::vector<Posted> posted_;
+    std::set<std::string> secrets_;
+    std::string log_;
 };
 
 /// One that has not asked the new user to be friends already.
@@ -309,6 +348,7 @@ const Case kCases[] = {
 TEST_P(DevScenes, WorkAgainstTheServer) {
     open(GetParam());
     GetParam().play(*this);
+    expectNoSecretInTheLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DevScenes, testing::ValuesIn(kCases),
