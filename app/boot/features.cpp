@@ -1,4 +1,5 @@
 #include "app/boot/boot_scene.h"
+#include "app/devtests/devtests.h"
 #include "app/dressup/dress_up.h"
 #include "app/dressup/shop/shops.h"
 #include "app/frame/frame.h"
@@ -22,6 +23,7 @@ void registerFeatures() {
     registerDressUp();
     registerShops();
     registerTools();
+    registerDevTests();
 }
 
 }  // namespace app

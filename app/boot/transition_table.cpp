@@ -91,6 +91,16 @@ const std::vector<ScreenRow>& transitionTable() {
         {"OptionMascotPick", "OptionMascotListSet", {{E::TOP_MENU, "TopMenu"}, {E::OPTION, "Option"}}},
         {"DollDressUp", "DollDressUpSet", {{E::ROOM, "Pirel"}}},
         {"RoomDressUp", "RoomDressUpSet", {{E::ROOM, "Pirel"}}},
+        // The developer scenes, which only `--scene` opens: no row leads to them.
+        {"RequestSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"FriendSerch", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"SignInSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"LoaderSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"RigTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"DebugTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"Top", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"RoomCamera", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"TalentPick", "DevTestSet", {{E::FIRST_LOGIN, "FirstLogin"}}},
     };
     return table;
 }

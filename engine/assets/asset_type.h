@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/render/fonts.h"
 #include "engine/render/texture.h"
 
 #include <string>
@@ -38,6 +39,13 @@ struct AssetType<std::string> {
     static constexpr std::string_view kExtensions[] = {".txt", ".json", ".csv", ".tsv", ".html", ".xml", ".bytes"};
     static std::string decode(std::string file, const std::string&) { return file; }
     static bool shared(const std::string&) { return false; }
+};
+
+template <>
+struct AssetType<Font> {
+    static constexpr std::string_view kExtensions[] = {".otf", ".ttf"};
+    static Font decode(std::string file, std::string name) { return Font::fromFile(file, std::move(name)); }
+    static bool shared(const Font&) { return false; }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <array>
 #include <mutex>
@@ -161,6 +162,25 @@ GlyphBitmap rasterise(const GlyphShape& shape) {
 }
 
 }  // namespace fonts
+
+Font Font::fromFile(std::string_view file, std::string name) {
+    const std::scoped_lock lock(fonts::mutex);
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(fonts::library(), reinterpret_cast<const FT_Byte*>(file.data()),
+                           static_cast<FT_Long>(file.size()), 0, &face) != 0) {
+        return {};
+    }
+    const auto* table = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    Font font{.name = std::move(name),
+              .family = face->family_name ? face->family_name : "",
+              .weightClass = table ? table->usWeightClass : (face->style_flags & FT_STYLE_FLAG_BOLD ? 700 : 400)};
+    FT_Done_Face(face);
+    // Ours are 400, 500 and 700.
+    font.weight = font.weightClass >= 600   ? FontWeight::Bold
+                  : font.weightClass >= 500 ? FontWeight::Medium
+                                            : FontWeight::Regular;
+    return font;
+}
 
 std::string symbol(std::string_view name) {
     const auto character = platform::iconNamed(name);

@@ -44,3 +44,22 @@ struct GlyphBitmap {
 GlyphBitmap rasterise(const GlyphShape& shape);
 
 }  // namespace engine::fonts
+
+namespace engine {
+
+/// A font file loaded as an asset. Text is drawn only in the app's own typefaces, so a font from elsewhere stands for
+/// the weight of theirs that comes closest to its own.
+struct Font {
+    std::string name;
+    std::string family;
+    /// From 100 (thin) to 900 (black), as the file says.
+    int weightClass = 0;
+    FontWeight weight = FontWeight::Regular;
+
+    explicit operator bool() const { return weightClass != 0; }
+
+    /// Empty for bytes that are no font.
+    static Font fromFile(std::string_view file, std::string name);
+};
+
+}  // namespace engine

@@ -93,16 +93,16 @@ struct Start {
     RECORD(dif, kind)
 };
 
-MissionInBox startNormalGame(Call& call, int difficulty) {
+/// A mission of that difficulty, drawn at random, with the credits as they are.
+MissionInBox drawMission(Call& call, int difficulty) {
     const Terms& terms = kTerms[difficulty - 1];
     const int grade = call.random(0, kGrades - 1);
     const int kind = call.random(kEraseMission, kScoreMission);
     const bool erasing = kind == kEraseMission;
     const int target = erasing ? terms.tiles + grade * terms.tilesStep : terms.score + grade * terms.scoreStep;
-
-    const Stamina left = startGame(call, {.difficulty = difficulty, .goal = erasing ? 1 : target});
-    return {.stamina = left.stamina,
-            .staminaTime = left.staminaTime,
+    const Stamina now = stamina::current(call, call.user);
+    return {.stamina = now.stamina,
+            .staminaTime = now.staminaTime,
             .id = difficulty * 100 + kind * 10 + grade,
             .name = erasing ? fmt::format("ピースを{}個消そう", target) : fmt::format("スコア{}をめざそう", target),
             .kind = erasing ? call.random(0, kLevels[difficulty - 1].colors - 1) : 0,
@@ -110,6 +110,15 @@ MissionInBox startNormalGame(Call& call, int difficulty) {
             .missionKind = kind,
             .diff = difficulty,
             .missionType = kind};
+}
+
+MissionInBox startNormalGame(Call& call, int difficulty) {
+    MissionInBox mission = drawMission(call, difficulty);
+    const bool erasing = mission.missionKind == kEraseMission;
+    const Stamina left = startGame(call, {.difficulty = difficulty, .goal = erasing ? 1 : mission.score});
+    mission.stamina = left.stamina;
+    mission.staminaTime = left.staminaTime;
+    return mission;
 }
 
 EventMissionBox startEventGame(Call& call) {
@@ -137,6 +146,31 @@ void buyContinue(Call& call) {
             "コンティニューできるゲームがありません。");
     wallet::spend(call, call.user, Currency::Coin, kContinueCoins);
 }
+
+// ---- "mission" and "gameclear", for trying out the puzzle: neither starts or ends a game
+
+/// A difficulty from 0 (easy) to 2 (hard).
+struct Trial {
+    int dif = 0;
+    RECORD(dif)
+};
+
+MissionInBox previewMission(Call& call, const Trial& body) {
+    return drawMission(call, inRange(body.dif, 0, std::ssize(kLevels) - 1) + 1);
+}
+
+struct ClearQuery {
+    int level = 0;
+    RECORD(level)
+};
+
+struct ClearRecord {
+    int level = 0;
+    /// Whether a game of that difficulty has been won.
+    bool clear = false;
+    int best = 0;
+    RECORD(level, clear, best)
+};
 
 // ---- "highScore"
 
@@ -167,11 +201,22 @@ bool setScore(Call& call, const ScorePost& body) {
     const int score = inRange(body.score, 0, kMostScore);
 
     const auto game = finishGame(call, difficulty);
-    if (game && score >= game->goal) wallet::earn(call, call.user, Currency::Coin, kTerms[difficulty - 1].reward);
+    if (game && score >= game->goal) {
+        wallet::earn(call, call.user, Currency::Coin, kTerms[difficulty - 1].reward);
+        call.db.run("INSERT OR IGNORE INTO puzzle_clears (user_id, difficulty) VALUES (?, ?)", call.user, difficulty);
+    }
     if (score <= bestScore(call, difficulty)) return false;
     call.db.run("INSERT OR REPLACE INTO puzzle_bests (user_id, difficulty, score) VALUES (?, ?, ?)", call.user,
                 difficulty, score);
     return true;
+}
+
+ClearRecord gameClear(Call& call, const ClearQuery& body) {
+    const int difficulty = inRange(body.level, 0, std::ssize(kLevels) - 1) + 1;
+    const bool won =
+        call.db.one<int>("SELECT 1 FROM puzzle_clears WHERE user_id = ? AND difficulty = ?", call.user, difficulty)
+            .has_value();
+    return {body.level, won, bestScore(call, difficulty)};
 }
 
 BestScores highScore(Call& call, const ScorePost& body) {
@@ -243,10 +288,18 @@ void install(Features& features) {
             PRIMARY KEY (event, user_id)
         );
         CREATE INDEX puzzle_ranking_by_score ON puzzle_ranking (event, score);)");
+    features.migration("puzzle-2", R"(
+        CREATE TABLE puzzle_clears (
+            user_id INTEGER NOT NULL REFERENCES users,
+            difficulty INTEGER NOT NULL,
+            PRIMARY KEY (user_id, difficulty)
+        );)");
     features.request("useStamina", useStamina);
     features.request("coinSub", buyContinue);
     features.request("highScore", highScore);
     features.request("ranking", ranking);
+    features.request("mission", previewMission);
+    features.request("gameclear", gameClear);
 }
 
 }  // namespace server::puzzle

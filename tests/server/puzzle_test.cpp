@@ -119,5 +119,24 @@ TEST_F(Puzzle, SentCreditsArriveAsGiftsOnceADay) {
     EXPECT_EQ(user.post("home").get<int>("creditPossible"), 1);
 }
 
+TEST_F(Puzzle, AMissionToTryAndTheClearsOfALevelCostAndStartNothing) {
+    const auto mission = user.post("mission", R"({"dif":2})").as<common::puzzle::MissionInBox>();
+    EXPECT_EQ(mission.diff, 3);
+    EXPECT_EQ(mission.stamina, 5) << "the credits as they are";
+    EXPECT_FALSE(user.post("coinSub").ok()) << "no game was started";
+    EXPECT_TRUE(user.post("mission", R"({"dif":3})").refused(Error::Invalid));
+
+    const auto cleared = [&] { return user.post("gameclear", R"({"level":1})"); };
+    EXPECT_FALSE(cleared().get<bool>("clear"));
+    user.post("useStamina", R"({"dif":2,"kind":"normal"})");
+    user.post("highScore", R"({"kind":"set","score":0,"level":"normal"})");
+    EXPECT_FALSE(cleared().get<bool>("clear")) << "a lost game";
+    user.post("useStamina", R"({"dif":2,"kind":"normal"})");
+    user.post("highScore", R"({"kind":"set","score":90000,"level":"normal"})");
+    EXPECT_TRUE(cleared().get<bool>("clear"));
+    EXPECT_EQ(cleared().get<int>("best"), 90000);
+    EXPECT_FALSE(user.post("gameclear", R"({"level":0})").get<bool>("clear"));
+}
+
 }  // namespace
 }  // namespace server

@@ -38,6 +38,9 @@ public:
 
     bool closed() const { return closed_; }
 
+    /// How many listeners are registered.
+    size_t listenerCount() const { return list.size(); }
+
 private:
     std::vector<std::shared_ptr<ListenerEvent>> list;
     bool closed_ = false;

@@ -1,13 +1,15 @@
 #include "app/boot/transition_table.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
+
+#include "app/devtests/devtests.h"
 
 namespace app {
 namespace {
 
-TEST(TransitionTable, EveryScreenIsReachedFromTheLogoAndHasAWayOn) {
+TEST(TransitionTable, EveryScreenButTheDevelopersIsReachedFromTheLogoAndHasAWayOn) {
     std::vector<std::string_view> open{"Logo"};
     for (const Transition& transition : menuTransitions()) open.push_back(transition.scene);
 
@@ -20,7 +22,13 @@ TEST(TransitionTable, EveryScreenIsReachedFromTheLogoAndHasAWayOn) {
         ASSERT_TRUE(row && !row->transitions.empty()) << scene;
         for (const Transition& transition : row->transitions) open.push_back(transition.scene);
     }
-    EXPECT_EQ(reached.size(), transitionTable().size());
+
+    std::vector<std::string> unreached;
+    for (const ScreenRow& row : transitionTable()) {
+        if (!reached.contains(row.scene)) unreached.emplace_back(row.scene);
+        ASSERT_FALSE(row.transitions.empty()) << row.scene;
+    }
+    EXPECT_THAT(unreached, testing::UnorderedElementsAreArray(devTestScenes()));
 }
 
 }  // namespace

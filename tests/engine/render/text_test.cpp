@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/fonts.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -63,6 +65,21 @@ TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
         EXPECT_EQ(layout.caretAt(offset), position) << offset;
         EXPECT_EQ(layout.offsetAt(position + Vec2(2, 5)), offset);
     }
+}
+
+TEST(FontAsset, StandsForTheNearestOfOurWeights) {
+    for (const auto& [file, weightClass, weight] :
+         std::vector<std::tuple<std::string, int, FontWeight>>{{"Mplus1-Black", 900, FontWeight::Bold},
+                                                               {"Mplus1-Medium", 500, FontWeight::Medium},
+                                                               {"Mplus1-Light", 300, FontWeight::Regular}}) {
+        const auto bytes = platform::files::read("/usr/share/fonts/opentype/mplus/" + file + ".otf");
+        ASSERT_TRUE(bytes) << file;
+        const Font font = Font::fromFile(*bytes, file);
+        EXPECT_EQ(font.family, "M PLUS 1");
+        EXPECT_EQ(font.weightClass, weightClass);
+        EXPECT_EQ(font.weight, weight) << file;
+    }
+    EXPECT_FALSE(Font::fromFile("not a font", "broken"));
 }
 
 }  // namespace
