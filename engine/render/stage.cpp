@@ -14,6 +14,9 @@ constexpr uint32_t kUnused = ~0u;
 /// In the camera's space.
 constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
 constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
+/// A software rasteriser sets triangles up on this thread and fills them on others only once they are flushed: handing
+/// them over in parts lets it fill one part while this thread sets up the next.
+constexpr size_t kTrianglesPerFlush = 10'000;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -240,9 +243,15 @@ void Stage::submit() {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].color);
     glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].uv);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    size_t sinceFlush = 0;
     for (const Draw& draw : draws_) {
         apply(draw.material);
         glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, &indices_[draw.firstIndex]);
+        sinceFlush += draw.indexCount / 3;
+        if (sinceFlush >= kTrianglesPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
