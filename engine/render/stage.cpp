@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -13,6 +14,9 @@ constexpr uint32_t kUnused = ~0u;
 /// In the camera's space.
 constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
 constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
+/// A software rasteriser sets triangles up on this thread and fills them on others only once they are flushed: handing
+/// them over in parts lets it fill one part while this thread sets up the next.
+constexpr size_t kTrianglesPerFlush = 10'000;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -114,29 +118,82 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
     addDraw(material, corners, indices, Side::Both);
 }
 
-// The far side of a slightly swollen copy shows round the edges.
+// Only the rim of a surface as the eye sees it needs a line. The rim runs where the points turn from facing the eye to
+// facing away, which is where each triangle's edges change sign; from there a band as wide as the line stands out
+// across the line of sight, as the rim of a copy swollen by that width would. This needs a few triangles on each rim,
+// where the swollen copy needed every triangle of the far side.
 void Stage::addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                        float scale) {
-    std::vector<Point> swollen(points.begin(), points.end());
-    for (Point& point : swollen) {
-        point.position += point.normal * (material.outline * scale);
-        point.color = material.outlineColor.value_or(point.color * material.color * kOutlineShade);
+    const float width = material.outline * scale;
+    facing_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        facing_[i] = glm::dot(points[i].normal, eye_ - points[i].position) > 0 ? 1 : 0;
+
+    rimTriangles_.clear();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int facingCorners = facing_[indices[i]] + facing_[indices[i + 1]] + facing_[indices[i + 2]];
+        if (facingCorners == 1 || facingCorners == 2) rimTriangles_.push_back(i);
     }
-    addDraw({.lit = false}, swollen, indices, Side::Back);
+    if (rimTriangles_.empty()) return;
+
+    // An edge between two triangles is crossed once for both, so that their pieces of band share the two points there.
+    // Each triangle crosses two edges, so the table stays at most half full.
+    const size_t slots = std::bit_ceil(4 * rimTriangles_.size());
+    crossed_.assign(slots, {kUnused, 0});
+    const auto rim = [&](uint32_t a, uint32_t b) {
+        if (a > b) std::swap(a, b);
+        for (size_t slot = (a * 0x9e3779b1u ^ b) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+            auto& [from, at] = crossed_[slot];
+            if (from == a && band_[at].to == b) return at;
+            if (from != kUnused) continue;
+            from = a;
+            at = static_cast<uint32_t>(band_.size());
+            band_.push_back({.to = b});
+            break;
+        }
+        const Point &start = points[a], &end = points[b];
+        const float awayStart = glm::dot(start.normal, eye_ - start.position);
+        const float awayEnd = glm::dot(end.normal, eye_ - end.position);
+        const float share = std::clamp(awayStart / (awayStart - awayEnd), 0.f, 1.f);
+        Point inner{.position = glm::mix(start.position, end.position, share),
+                    .normal = glm::mix(start.normal, end.normal, share),
+                    .color = material.outlineColor.value_or(mix(start.color, end.color, share) * material.color *
+                                                            kOutlineShade)};
+        const Vec3 sight = glm::normalize(eye_ - inner.position);
+        const Vec3 across = inner.normal - sight * glm::dot(inner.normal, sight);
+        const float length = glm::length(across);
+        Point outer = inner;
+        if (length > 1e-6f) outer.position += across * (width / length);
+        const auto first = static_cast<uint32_t>(bandPoints_.size());
+        bandPoints_.push_back(inner);
+        bandPoints_.push_back(outer);
+        band_.back().point = first;
+        return static_cast<uint32_t>(band_.size() - 1);
+    };
+
+    band_.clear();
+    bandPoints_.clear();
+    bandIndices_.clear();
+    for (const size_t i : rimTriangles_) {
+        const uint32_t corner[3] = {indices[i], indices[i + 1], indices[i + 2]};
+        uint32_t ends[2], count = 0;
+        for (int edge = 0; edge < 3; ++edge) {
+            const uint32_t a = corner[edge], b = corner[(edge + 1) % 3];
+            if (facing_[a] != facing_[b]) ends[count++] = band_[rim(a, b)].point;
+        }
+        bandIndices_.insert(bandIndices_.end(), {ends[0], ends[0] + 1, ends[1] + 1, ends[0], ends[1] + 1, ends[1]});
+    }
+    addDraw({.lit = false}, bandPoints_, bandIndices_, Side::Both);
 }
 
 void Stage::addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                     Side side) {
-    struct Projected {
-        Vec4 clip;
-        uint32_t corner;
-        uint8_t beyond;
-    };
-    std::vector<Projected> projected(points.size());
+    projected_.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec4 clip = worldToClip_ * Vec4(points[i].position, 1);
-        projected[i] = {clip, kUnused, sidesBeyond(clip)};
+        projected_[i] = {clip, kUnused, sidesBeyond(clip)};
     }
+    std::vector<Projected>& projected = projected_;
 
     const size_t first = indices_.size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -186,9 +243,15 @@ void Stage::submit() {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].color);
     glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].uv);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    size_t sinceFlush = 0;
     for (const Draw& draw : draws_) {
         apply(draw.material);
         glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, &indices_[draw.firstIndex]);
+        sinceFlush += draw.indexCount / 3;
+        if (sinceFlush >= kTrianglesPerFlush) {
+            glFlush();
+            sinceFlush = 0;
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);

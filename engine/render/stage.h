@@ -56,6 +56,12 @@ private:
 
     enum class Side { Front, Back, Both };
 
+    struct Projected {
+        Vec4 clip;
+        uint32_t corner;
+        uint8_t beyond;
+    };
+
     void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices, Side side);
     void addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                     float scale);
@@ -68,6 +74,20 @@ private:
     std::vector<Corner> corners_;
     std::vector<uint32_t> indices_;
     std::vector<Draw> draws_;
+    // Reused from surface to surface.
+    std::vector<Projected> projected_;
+    std::vector<uint8_t> facing_;
+    std::vector<size_t> rimTriangles_;
+    /// Where the rim crosses an edge: its far end, and the first of its two points in `bandPoints_`.
+    struct Crossing {
+        uint32_t to;
+        uint32_t point = 0;
+    };
+    /// The near end of each edge crossed, and its place in `band_`.
+    std::vector<std::pair<uint32_t, uint32_t>> crossed_;
+    std::vector<Crossing> band_;
+    std::vector<Point> bandPoints_;
+    std::vector<uint32_t> bandIndices_;
 };
 
 }  // namespace engine

@@ -36,6 +36,32 @@ protected:
         return renderer;
     }
 
+    /// Of radius 1, lit and seen from all round.
+    static MeshRenderer& ball(Vec3 position, float radius, Color color) {
+        constexpr int kColumns = 32, kRows = 16;
+        Mesh::Part part;
+        for (int row = 0; row <= kRows; ++row) {
+            for (int column = 0; column <= kColumns; ++column) {
+                const float along = glm::pi<float>() * row / kRows, around = glm::two_pi<float>() * column / kColumns;
+                const Vec3 normal{std::sin(along) * std::cos(around), std::cos(along),
+                                  std::sin(along) * std::sin(around)};
+                part.points.push_back({.position = normal, .normal = normal});
+            }
+        }
+        for (uint32_t row = 0; row < kRows; ++row) {
+            for (uint32_t column = 0; column < kColumns; ++column) {
+                const uint32_t corner = row * (kColumns + 1) + column, below = corner + kColumns + 1;
+                part.indices.insert(part.indices.end(), {corner, corner + 1, below + 1, corner, below + 1, below});
+            }
+        }
+        auto& renderer = Object::create("Ball").add<MeshRenderer>();
+        renderer.object().setPosition(position);
+        renderer.object().localScale = Vec3(radius);
+        renderer.mesh = std::make_shared<Mesh>(Mesh{{part}});
+        renderer.material() = {.color = color, .lit = false, .outline = 0.1f, .outlineColor = Color::hex(0xff0000)};
+        return renderer;
+    }
+
     platform::Rgba seenAt(Vec3 point) const { return pixelAt(captureScreen(), camera.worldToScreen(point)); }
 
     Camera& camera = addCamera();
@@ -65,6 +91,19 @@ TEST_F(StageTest, BlendsByItsMode) {
         front.color.a = opacity;
         EXPECT_THAT(seenAt({0, 0, 0}), LooksLike(rgb)) << static_cast<int>(mode) << " at " << opacity;
     }
+}
+
+TEST_F(StageTest, OutlinesTheRimOfASurfaceOverWhatLiesBehindIt) {
+    ball({0, 0, 0}, 1, Color::white());
+    ball({0.3f, 0, -3}, 0.5f, Color::hex(0x00ff00));
+
+    const auto seenOver = [&](Vec3 point) { return pixelAt(captureScreen(), camera.worldToScreen(point)); };
+    EXPECT_THAT(seenOver({-0.6f, 0, -0.8f}), LooksLike(0xffffff));
+    EXPECT_THAT(seenOver({0, 1.05f, 0}), LooksLike(0xff0000)) << "round the rim, as wide as the line";
+    EXPECT_THAT(seenOver({0, 1.25f, 0}), LooksLike(0x000080));
+    EXPECT_THAT(seenOver({0.3f, 0, -3.5f}), LooksLike(0x00ff00));
+    EXPECT_THAT(seenOver({-0.23f, 0, -3}), LooksLike(0xff0000)) << "the near ball's rim over the far one";
+    EXPECT_THAT(seenOver({0, -0.9f, -0.4f}), LooksLike(0xffffff));
 }
 
 TEST_F(StageTest, SmoothsSlantedEdgesAndLeavesATargetClearAroundThem) {
