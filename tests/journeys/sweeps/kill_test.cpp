@@ -15,6 +15,7 @@
 #include "platform/prefs.h"
 #include "tests/driver/journey.h"
 #include "tests/support/forked.h"
+#include "tests/support/test_server.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,86 @@ TEST_F(Killed, WhileItSavesPreferencesNothingSavedIsLost) {
     }
     EXPECT_GT(saved, 0);
     munmap(shared, sizeof saved);
+}
+
+/// Counts shared with a child that may die at any moment.
+template <class T>
+T& sharedWithChildren() {
+    return *new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T();
+}
+
+TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
+    // Friend places cost as many diamonds as they add, so the two must always move together.
+    constexpr int kDiamonds = 1000, kPlaces = 10;
+    constexpr auto kBuy = R"({"kind":"dia"})";
+    support::TempFolder folder;
+    const auto data = folder / "server";
+    struct Counts {
+        std::atomic<int> acknowledged, microseconds;
+    };
+    Counts& counts = sharedWithChildren<Counts>();
+
+    const auto registration = Forked([&] {
+        support::TestServer server(data);
+        return platform::json::write(support::TestUser::registered(server).identity);
+    }).wait();
+    ASSERT_TRUE(registration.succeeded) << registration.text;
+    const auto buyUntilKilled = [&](std::optional<unsigned> seed) {
+        return [&, seed]() -> std::string {
+            support::TestServer server(data);
+            support::TestUser user(server);
+            user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
+            if (!user.login().ok()) throw Error("no login");
+            server.transact([&](server::Context& context) {
+                context.db.run("UPDATE users SET dia = ? WHERE id = ?", kDiamonds, user.id);
+                context.db.run("REPLACE INTO friend_places VALUES (?, ?)", user.id, kPlaces);
+            });
+            counts.acknowledged = 0;
+            if (seed) dieWithin(counts.microseconds, *seed);
+            const auto began = std::chrono::steady_clock::now();
+            while (user.post("friendplus", kBuy).ok()) ++counts.acknowledged;
+            const auto spent = std::chrono::steady_clock::now() - began;
+            counts.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(spent).count();
+            return "";
+        };
+    };
+    const auto stored = [&] {
+        return Forked([&] {
+            support::TestServer server(data);
+            support::TestUser user(server);
+            user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
+            if (!user.login().ok()) throw Error("no login after the restart");
+            int dia = 0, places = 0;
+            server.transact([&](server::Context& context) {
+                dia = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user.id);
+                places = *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user.id);
+            });
+            return fmt::format("{} {}", kDiamonds - dia, places - kPlaces);
+        }).wait();
+    };
+
+    // An undisturbed run shows how long the purchases take, within which the kills then fall.
+    const auto whole = Forked(buyUntilKilled({})).wait();
+    ASSERT_TRUE(whole.succeeded) << whole.text;
+    ASSERT_GT(counts.acknowledged, 5);
+    int killedWhileBuying = 0, inDoubt = 0;
+    const int rounds = support::rounds(5);
+    for (int round = 0; round < rounds; ++round) {
+        const auto killed = Forked(buyUntilKilled(round)).wait();
+        killedWhileBuying += !killed.succeeded;
+        const auto after = stored();
+        ASSERT_TRUE(after.succeeded) << "round " << round << ": " << after.text;
+        int spent = 0, added = 0;
+        ASSERT_EQ(std::sscanf(after.text.c_str(), "%d %d", &spent, &added), 2);
+        EXPECT_EQ(spent, added) << "round " << round << ": diamonds and places apart";
+        // The one purchase under way when the server died may have been stored without its answer.
+        EXPECT_THAT(spent / 5, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1))
+            << "round " << round;
+        inDoubt += spent / 5 != counts.acknowledged;
+    }
+    EXPECT_GT(killedWhileBuying, 0);
+    fmt::print("{} rounds, {} killed while buying, {} with a purchase stored and not answered\n", rounds,
+               killedWhileBuying, inDoubt);
 }
 
 }  // namespace
