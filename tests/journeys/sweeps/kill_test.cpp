@@ -100,9 +100,9 @@ TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
     Counts& counts = sharedWithChildren<Counts>();
 
     const auto registration = Forked([&] {
-        support::TestServer server(data);
-        return platform::json::write(support::TestUser::registered(server).identity);
-    }).wait();
+                                  support::TestServer server(data);
+                                  return platform::json::write(support::TestUser::registered(server).identity);
+                              }).wait();
     ASSERT_TRUE(registration.succeeded) << registration.text;
     const auto buyUntilKilled = [&](std::optional<unsigned> seed) {
         return [&, seed]() -> std::string {
@@ -125,17 +125,18 @@ TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
     };
     const auto stored = [&] {
         return Forked([&] {
-            support::TestServer server(data);
-            support::TestUser user(server);
-            user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
-            if (!user.login().ok()) throw Error("no login after the restart");
-            int dia = 0, places = 0;
-            server.transact([&](server::Context& context) {
-                dia = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user.id);
-                places = *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user.id);
-            });
-            return fmt::format("{} {}", kDiamonds - dia, places - kPlaces);
-        }).wait();
+                   support::TestServer server(data);
+                   support::TestUser user(server);
+                   user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
+                   if (!user.login().ok()) throw Error("no login after the restart");
+                   int dia = 0, places = 0;
+                   server.transact([&](server::Context& context) {
+                       dia = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user.id);
+                       places = *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user.id);
+                   });
+                   return fmt::format("{} {}", kDiamonds - dia, places - kPlaces);
+               })
+            .wait();
     };
 
     // An undisturbed run shows how long the purchases take, within which the kills then fall.
