@@ -9,6 +9,7 @@
 
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/prelude.h"
+#include "common/profile_limits.h"
 #include "engine/assets/bundle.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -89,7 +90,6 @@ T& sharedWithChildren() {
 }
 
 TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
-    // Friend places cost as many diamonds as they add, so the two must always move together.
     constexpr int kDiamonds = 1000, kPlaces = 10;
     constexpr auto kBuy = R"({"kind":"dia"})";
     support::TempFolder folder;
@@ -152,11 +152,11 @@ TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
         ASSERT_TRUE(after.succeeded) << "round " << round << ": " << after.text;
         int spent = 0, added = 0;
         ASSERT_EQ(std::sscanf(after.text.c_str(), "%d %d", &spent, &added), 2);
-        EXPECT_EQ(spent, added) << "round " << round << ": diamonds and places apart";
+        const int bought = spent / common::kFriendPlacesPrice;
+        EXPECT_EQ(added, bought * common::kFriendPlacesSold) << "round " << round << ": diamonds and places apart";
         // The one purchase under way when the server died may have been stored without its answer.
-        EXPECT_THAT(spent / 5, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1))
-            << "round " << round;
-        inDoubt += spent / 5 != counts.acknowledged;
+        EXPECT_THAT(bought, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1)) << "round " << round;
+        inDoubt += bought != counts.acknowledged;
     }
     EXPECT_GT(killedWhileBuying, 0);
     fmt::print("{} rounds, {} killed while buying, {} with a purchase stored and not answered\n", rounds,
