@@ -10,8 +10,9 @@
 namespace common {
 namespace {
 
-constexpr int kMascotCoins = 3000;
-constexpr int kMascotDiamonds = 120;
+// The mascot shop's offer names these prices.
+constexpr int kMascotCoins = 6000;
+constexpr int kMascotDiamonds = 30;
 /// The shared mascot belongs to its whole unit.
 constexpr std::string_view kPomulAssetCode = "1300";
 constexpr std::string_view kFirstBalloon = "0000_005_000008";

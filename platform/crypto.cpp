@@ -4,7 +4,9 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <openssl/x509.h>
 
 #include <memory>
 #include <random>
@@ -134,6 +136,75 @@ std::string hmacSha256(std::string_view key, std::string_view bytes) {
     std::string digest(kDigestSize, '\0');
     check(HMAC(EVP_sha256(), key.data(), sizeOf(key), in(bytes), bytes.size(), out(digest), nullptr));
     return digest;
+}
+
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+constexpr int kRsaBits = 2048;
+
+Key readPrivateKey(std::string_view pem) {
+    Bio bio(BIO_new_mem_buf(pem.data(), sizeOf(pem)), BIO_free);
+    return {bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free};
+}
+
+Key readPublicKey(std::string_view base64) {
+    const std::string der = fromBase64(base64).value_or("");
+    const unsigned char* cursor = in(der);
+    Key key(d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size())), EVP_PKEY_free);
+    return cursor == in(der) + der.size() ? std::move(key) : Key(nullptr, EVP_PKEY_free);
+}
+
+RsaKeys halvesOf(EVP_PKEY& key) {
+    Bio bio(BIO_new(BIO_s_mem()), BIO_free);
+    check(bio && PEM_write_bio_PrivateKey(bio.get(), &key, nullptr, nullptr, 0, nullptr, nullptr));
+    char* pem = nullptr;
+    const long pemSize = BIO_get_mem_data(bio.get(), &pem);
+    unsigned char* der = nullptr;
+    const int derSize = i2d_PUBKEY(&key, &der);
+    check(derSize > 0);
+    RsaKeys keys{std::string(pem, pemSize), toBase64({reinterpret_cast<char*>(der), static_cast<size_t>(derSize)})};
+    OPENSSL_free(der);
+    return keys;
+}
+
+}  // namespace
+
+RsaKeys RsaKeys::generate() {
+    Key key(EVP_RSA_gen(kRsaBits), EVP_PKEY_free);
+    check(key != nullptr);
+    return halvesOf(*key);
+}
+
+std::optional<RsaKeys> RsaKeys::fromPrivateKey(std::string_view pem) {
+    Key key = readPrivateKey(pem);
+    if (!key) return std::nullopt;
+    return halvesOf(*key);
+}
+
+std::string rsaSign(std::string_view message, std::string_view privateKey) {
+    Key key = readPrivateKey(privateKey);
+    if (!key) throw std::invalid_argument("not a private key");
+    DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::size_t size = 0;
+    check(context && EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1);
+    check(EVP_DigestSign(context.get(), nullptr, &size, in(message), message.size()) == 1);
+    std::string signature(size, '\0');
+    check(EVP_DigestSign(context.get(), out(signature), &size, in(message), message.size()) == 1);
+    signature.resize(size);
+    return toBase64(signature);
+}
+
+bool rsaVerify(std::string_view message, std::string_view signatureBase64, std::string_view publicKey) {
+    Key key = readPublicKey(publicKey);
+    const auto signature = fromBase64(signatureBase64);
+    if (!key || !signature || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return false;
+    DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return context && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), in(*signature), signature->size(), in(message), message.size()) == 1;
 }
 
 std::string scrypt(std::string_view password, std::string_view salt) {

@@ -44,6 +44,23 @@ std::string sha256(std::string_view bytes);
 std::string hmacSha256(std::string_view key, std::string_view bytes);
 std::string scrypt(std::string_view password, std::string_view salt);
 
+/// RSA signatures (PKCS #1 v1.5 over SHA-256), for receipts that a store signs and anyone may check.
+struct RsaKeys {
+    /// PEM text; the secret half.
+    std::string privateKey;
+    /// Base64 of the DER form (SubjectPublicKeyInfo): 392 characters for the 2048 bits made here.
+    std::string publicKey;
+
+    static RsaKeys generate();
+    /// The pair of a private key, or empty when the text is none.
+    static std::optional<RsaKeys> fromPrivateKey(std::string_view pem);
+};
+
+/// Base64 of the signature. Throws `std::invalid_argument` for a key that cannot be read.
+std::string rsaSign(std::string_view message, std::string_view privateKey);
+/// False also for a key or signature that cannot be read.
+bool rsaVerify(std::string_view message, std::string_view signatureBase64, std::string_view publicKey);
+
 /// Compares in a time that does not tell where the two differ.
 bool sameSecret(std::string_view a, std::string_view b);
 

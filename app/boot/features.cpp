@@ -1,5 +1,6 @@
 #include "app/boot/boot_scene.h"
 #include "app/dressup/dress_up.h"
+#include "app/dressup/shop/shops.h"
 #include "app/frame/frame.h"
 #include "app/profile/registration/first_login.h"
 #include "app/profile/social.h"
@@ -18,6 +19,7 @@ void registerFeatures() {
     registerSocial();
     registerRoom();
     registerDressUp();
+    registerShops();
 }
 
 }  // namespace app

@@ -46,17 +46,40 @@ vec3 shifted(vec3 c) {
     return turned * mix(1.0, asBefore, turned.r > turned.b ? 0.0 : 0.85);
 }
 
-// Blurs along an edge and not across it. Multisampling would cost a software rasteriser several times as much.
+// Blurs along an edge and not across it. Multisampling would cost a software rasteriser several times as much, and
+// filtered reads cost it more than plain ones: since the picture lies texel for texel on the pixels, the 3 × 3 texels
+// around this one give both the slope and the blend.
+vec4 around[9];
+
+// Between this texel's centre and its neighbours', `offset` texels away (each coordinate within −1 and 1).
+vec4 between(vec2 offset) {
+    bool right = offset.x >= 0.0, up = offset.y >= 0.0;
+    vec4 level = mix(around[4], right ? around[5] : around[3], abs(offset.x));
+    vec4 beyond = mix(up ? around[7] : around[1], up ? (right ? around[8] : around[6]) : (right ? around[2] : around[0]),
+                      abs(offset.x));
+    return mix(level, beyond, abs(offset.y));
+}
+
 vec4 smoothed() {
     const vec4 weights = vec4(0.30, 0.59, 0.11, 0.5);
-    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
-    float upLeft = dot(textureLod(picture, uv + texel * vec2(-0.5, 0.5), 0.0), weights);
-    float upRight = dot(textureLod(picture, uv + texel * 0.5, 0.0), weights);
-    float downLeft = dot(textureLod(picture, uv - texel * 0.5, 0.0), weights);
-    float downRight = dot(textureLod(picture, uv + texel * vec2(0.5, -0.5), 0.0), weights);
-    vec2 along = vec2(downLeft + downRight - upLeft - upRight, upRight + downRight - upLeft - downLeft);
-    along = clamp(0.3 * along / (min(abs(along.x), abs(along.y)) + 0.04), -1.0, 1.0) * texel;
-    return 0.5 * (textureLod(picture, uv + along, 0.0) + textureLod(picture, uv - along, 0.0));
+    ivec2 last = textureSize(picture, 0) - 1;
+    ivec2 at = clamp(ivec2(uv * vec2(last + 1)), ivec2(0), last);
+    float bright[9];
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            vec4 texel = texelFetch(picture, clamp(at + ivec2(column - 1, row - 1), ivec2(0), last), 0);
+            around[row * 3 + column] = texel;
+            bright[row * 3 + column] = dot(texel, weights);
+        }
+    }
+    // Each corner of the pixel, as the four texels that meet there.
+    float upLeft = bright[3] + bright[4] + bright[6] + bright[7];
+    float upRight = bright[4] + bright[5] + bright[7] + bright[8];
+    float downLeft = bright[0] + bright[1] + bright[3] + bright[4];
+    float downRight = bright[1] + bright[2] + bright[4] + bright[5];
+    vec2 along = 0.25 * vec2(downLeft + downRight - upLeft - upRight, upRight + downRight - upLeft - downLeft);
+    along = clamp(0.3 * along / (min(abs(along.x), abs(along.y)) + 0.04), -1.0, 1.0);
+    return 0.5 * (between(along) + between(-along));
 }
 
 void main() {

@@ -86,9 +86,33 @@ void room(Driver& app) {
     goHome(app);
 }
 
+void shops(Driver& app) {
+    const auto pastDialog = [&](std::string_view button) {
+        app.wait(1);
+        if (sight::reachable(button)) app.tap(button);
+    };
+    tapInTurn(app, {"@Icons/shop", "アイテムショップ"});
+    app.untilScene("ItemShop");
+    pastDialog("OK");
+    tapInTurn(app, {"ダイヤショップ"});
+    app.untilText("おためしパック");
+    pastDialog("20歳以上");
+    tapInTurn(app, {"¥120", "購入する"});
+    app.untilText("購入が正常に完了しました");
+    tapInTurn(app, {"OK", "もどる", "ルームアイテム", "ポスター", "もどる", "アクセサリー・マスコット", "ぼうし",
+                    "マスコット", "にゃんこ"});
+    app.untilScene("ShopMascotPick");
+    tapInTurn(app, {"@HeaderBackButton", "@HeaderBackButton"});
+    app.untilScene("ItemShopEvent");
+    tapInTurn(app, {"もどる", "チャットストーリー", "もどる", "@HeaderBackButton"});
+    app.untilScene("Shop");
+    goHome(app);
+}
+
 constexpr Tour kTours[] = {
     {"Startup", goHome},  {"Settings", settings}, {"GiftsAndFriends", giftsAndFriends},
     {"Stories", stories}, {"Puzzle", puzzle},     {"Room", room},
+    {"Shops", shops},
 };
 
 }  // namespace

@@ -43,5 +43,26 @@ TEST(Cipher, ReportsWhatCannotBeDecrypted) {
     EXPECT_THROW(encrypt("{}", {pair.key, ""}), std::invalid_argument);
 }
 
+TEST(Signatures, HoldOnlyForTheirMessageUnderTheirKey) {
+    const RsaKeys keys = RsaKeys::generate();
+    const RsaKeys stranger = RsaKeys::generate();
+    EXPECT_EQ(keys.publicKey.size(), 392u);
+    EXPECT_EQ(RsaKeys::fromPrivateKey(keys.privateKey)->publicKey, keys.publicKey);
+    EXPECT_FALSE(RsaKeys::fromPrivateKey("not a key"));
+
+    const std::string signature = rsaSign(R"({"productId":"dia50"})", keys.privateKey);
+    EXPECT_TRUE(rsaVerify(R"({"productId":"dia50"})", signature, keys.publicKey));
+    std::string changed = signature;
+    changed[10] = changed[10] == 'A' ? 'B' : 'A';
+    for (const auto& [message, sig, key] : {std::tuple{R"({"productId":"dia500"})", signature, keys.publicKey},
+                                            std::tuple{R"({"productId":"dia50"})", changed, keys.publicKey},
+                                            std::tuple{R"({"productId":"dia50"})", signature, stranger.publicKey},
+                                            std::tuple{R"({"productId":"dia50"})", std::string("%%"), keys.publicKey},
+                                            std::tuple{R"({"productId":"dia50"})", signature, std::string("AAAA")}}) {
+        EXPECT_FALSE(rsaVerify(message, sig, key)) << message;
+    }
+    EXPECT_THROW(rsaSign("x", "not a key"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace platform::crypto

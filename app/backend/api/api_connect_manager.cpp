@@ -16,7 +16,6 @@ namespace app {
 namespace {
 
 /// The server's plain word for "sign in again".
-constexpr std::string_view kSignInExpired = "error100";
 constexpr int kMostAttempts = 2;
 
 Ref<APIConnectManager> mInstance;

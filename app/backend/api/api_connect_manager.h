@@ -15,6 +15,8 @@ struct Reply;
 
 inline constexpr std::string_view kCommunicationText = "通信環境を\nご確認ください。";
 inline constexpr std::string_view kCommunicationTitle = "通信エラー";
+/// The plain reply that asks the app to sign in again.
+inline constexpr std::string_view kSignInExpired = "error100";
 
 /// The client of the app's server. `api::post` is the short way to use it.
 ///

@@ -172,6 +172,13 @@ void FireBaseManager::StorageRead(std::string_view path, Read done, Failed faile
         reportTo(done, failed, FireBaseEvent::READ_FILE, FireBaseEvent::FAILD_FIREBASE), kCloudLane);
 }
 
+void FireBaseManager::Post(std::string_view route, std::string json, Read done, Failed failed) {
+    const auto post = [route = std::string(route), json = std::move(json)](Client& client) {
+        return client.post(route, json);
+    };
+    run(fmt::format("The post to {}", route), post, {std::move(done), std::move(failed)}, kCloudLane);
+}
+
 void FireBaseManager::StorageBinaryLoad(std::string_view path, bool saveFlg, Read done, Failed failed) {
     readBundle(path, saveFlg ? std::optional(path) : std::nullopt,
                reportTo(done, failed, FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE));

@@ -75,6 +75,9 @@ public:
     /// From now on a sign-in also fetches `MessageToken`, and received messages are logged.
     void GetMessageToken() { listening_ = true; }
 
+    /// Posts JSON to a route of the backend, such as "/store/buy", as the signed-in user, and gives the reply's body.
+    void Post(std::string_view route, std::string json, Read done, Failed failed);
+
     /// They take effect in the order of the calls and report nothing.
     void Subscribe(std::string topic);
     void Unsubscribe(std::string topic);

@@ -1,5 +1,6 @@
 #include "app/dressup/shop/have_coin_dia.h"
 
+#include "app/frame/kit/kit.h"
 #include "app/frame/state/status_keeper.h"
 
 namespace app {
@@ -11,6 +12,16 @@ void HaveCoinDia::UpdateCoinDia() {
 
 void HaveCoinDia::onDestroy() {
     if (num) num->destroy();
+}
+
+HaveCoinDia& addCoinDiaCounter(Object& parent, HaveCoinDia::HaveKind kind, const Place& place) {
+    const bool coin = kind == HaveCoinDia::HaveKind::COIN;
+    const std::string name = coin ? "Coin" : "Dia";
+    Object& number = kit::counter(parent, name, place, coin ? "Kit/coin" : "Kit/dia").object();
+    number.name = name + "Text";
+    auto& counter = number.add<HaveCoinDia>();
+    counter.haveKind = kind;
+    return counter;
 }
 
 }  // namespace app

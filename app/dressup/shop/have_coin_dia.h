@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/kit/place.h"
 #include "app/prelude.h"
 #include "engine/ui/text.h"
 
@@ -20,5 +21,8 @@ private:
     void start() override { UpdateCoinDia(); }
     void onDestroy() override;
 };
+
+/// A counter pill "Coin" or "Dia" with its `HaveCoinDia` on the child "CoinText" or "DiaText", where the shops find it.
+HaveCoinDia& addCoinDiaCounter(Object& parent, HaveCoinDia::HaveKind kind, const Place& place);
 
 }  // namespace app

@@ -169,11 +169,12 @@ void buildMascotGroups(Object& body, Switcher& switcher) {
     }
 }
 
-Object& buildMascotPicker(Object& body, Switcher& switcher, Builder extendIcon) {
+Object& buildMascotPicker(Object& body, Switcher& switcher, Builder extendIcon, const AddMascotGrid& addGrid) {
     buildMascotGroups(body, switcher);
     kit::backButton(*switcher._headersystem, {&switcher, &Switcher::DispMascotList});
     Object& controller = body.addChild("MainController");
-    controller.add<MascotPick_init>().Icon = mascotIconTemplate(std::move(extendIcon));
+    MascotPick_init& grid = addGrid ? addGrid(controller) : controller.add<MascotPick_init>();
+    grid.Icon = mascotIconTemplate(std::move(extendIcon));
     return controller;
 }
 

@@ -98,9 +98,13 @@ private:
 /// Fills in the list of groups on `switcher`'s object, which should fill `body`, and adds the containers to `body`.
 void buildMascotGroups(Object& body, MascotPick_MascotButtonsController& switcher);
 
+/// Puts a grid builder on the object "MainController": a `MascotPick_init` unless told otherwise.
+using AddMascotGrid = std::function<MascotPick_init&(Object& controller)>;
+
 /// A whole picker in a page's `body`, with its back button and `extendIcon` as for `mascotIconTemplate`. Gives the
 /// object "MainController".
-Object& buildMascotPicker(Object& body, MascotPick_MascotButtonsController& switcher, Builder extendIcon);
+Object& buildMascotPicker(Object& body, MascotPick_MascotButtonsController& switcher, Builder extendIcon,
+                          const AddMascotGrid& addGrid = {});
 
 /// The icon for `MascotPick_init::Icon`; `extend` adds the picker's own behaviour.
 Template mascotIconTemplate(Builder extend);

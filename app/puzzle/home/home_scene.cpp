@@ -34,17 +34,10 @@ constexpr LevelCard kLevelCards[] = {
     {"Hard", "むずかしい", "Puzzle/tile0", {Color::hex(0xff8aa5), Color::hex(0xee5279)}, &GameHome::PlayHardGame},
 };
 
-void addCounter(Object& body, const std::string& name, const Place& place, std::string_view picture,
-                HaveCoinDia::HaveKind kind) {
-    Object& number = kit::counter(body, name, place, picture).object();
-    number.name = name + "Text";
-    number.add<HaveCoinDia>().haveKind = kind;
-}
-
 void buildCredits(Object& body, GameHome& home) {
     kit::picture(body, "Talent", at::topLeft({20, 62}, {262, 262})).object().add<CharacterIconCreate>();
-    addCounter(body, "Coin", at::topRight({kMargin + 212, 22}, {226, 64}), "Kit/coin", HaveCoinDia::HaveKind::COIN);
-    addCounter(body, "Dia", at::topRight({kMargin, 22}, {196, 64}), "Kit/dia", HaveCoinDia::HaveKind::DIA);
+    addCoinDiaCounter(body, HaveCoinDia::HaveKind::COIN, at::topRight({kMargin + 212, 22}, {226, 64}));
+    addCoinDiaCounter(body, HaveCoinDia::HaveKind::DIA, at::topRight({kMargin, 22}, {196, 64}));
 
     Object& card = kit::card(body, "CreditCard", at::topRight({kMargin, 104}, {438, 194}));
     buildCreditIcons(card, at::top(20, 68, 28, 20));

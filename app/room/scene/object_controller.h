@@ -33,6 +33,8 @@ public:
 
 private:
     void start() override { LoadCharaData(); }
+    /// The mascots go with the scene.
+    void onDestroy() override { ListChara.clear(); }
     void LoadCharaData();
     void getJson(const std::string& text);
     Routine build();

@@ -1,7 +1,9 @@
 #include "app/frame/components/motion.h"
+#include "app/frame/components/spatial.h"
 #include "app/frame/components/switches.h"
 #include "app/frame/components/tint.h"
 #include "app/frame/state/status_keeper.h"
+#include "engine/physics/rigid_body.h"
 #include "tests/support/touch_test_base.h"
 
 namespace app {
@@ -70,6 +72,47 @@ TEST_F(Components, TabGoesDownTheFormAndRoundToItsStart) {
         EXPECT_TRUE(expected->editing());
     }
     EXPECT_FALSE(second.editing());
+}
+
+TEST_F(Components, ABodyFallsByItsOwnGravityAndACameraWithoutASensorStaysLevel) {
+    Object& balloon = Object::create("Balloon");
+    balloon.add<RigidBody>();
+    balloon.add<Gravity>().localGravity = {0, 2, 0};
+    Object& eye = Object::create("Eye");
+    eye.add<Gyro>();
+    step(Time::kStepsPerSecond);
+    EXPECT_NEAR(balloon.position().y, 1, 0.05f) << "half of 2 × 1 s², and none of the world's";
+    EXPECT_LT(glm::distance(eye.localEuler(), Vec3(Gyro::kPitch, 0, 0)), 1e-4f);
+}
+
+TEST_F(Components, EachBlendModeSetsItsFactorsDepthAndQueue) {
+    using enum Material::Mode;
+    using F = Material::Factor;
+    struct Case {
+        Material::Mode mode;
+        std::string_view renderType;
+        F src, dst;
+        bool zWrite, alphaTest, alphaBlend, alphaPremultiply;
+        int queue;
+    };
+    constexpr Case kCases[] = {
+        {Opaque, "", F::One, F::Zero, true, false, false, false, Material::kOwnQueue},
+        {Cutout, "TransparentCutout", F::One, F::Zero, true, true, false, false, 2450},
+        {Fade, "Transparent", F::SourceAlpha, F::OneMinusSourceAlpha, false, false, true, false, 3000},
+        {Transparent, "Transparent", F::One, F::OneMinusSourceAlpha, false, false, false, true, 3000},
+    };
+    Material material;
+    // Each from the one before, so that nothing is left over from another mode.
+    for (const Case& expected : {kCases[2], kCases[1], kCases[3], kCases[0], kCases[2]}) {
+        BlendModeUtils::SetBlendMode(material, expected.mode);
+        SCOPED_TRACE(static_cast<int>(expected.mode));
+        EXPECT_EQ(material.renderType, expected.renderType);
+        EXPECT_EQ(static_cast<int>(material.srcBlend), static_cast<int>(expected.src));
+        EXPECT_EQ(static_cast<int>(material.dstBlend), static_cast<int>(expected.dst));
+        EXPECT_EQ(std::tuple(material.zWrite, material.alphaTest, material.alphaBlend, material.alphaPremultiply),
+                  std::tuple(expected.zWrite, expected.alphaTest, expected.alphaBlend, expected.alphaPremultiply));
+        EXPECT_EQ(material.renderQueue, expected.queue);
+    }
 }
 
 }  // namespace

@@ -193,5 +193,34 @@ TEST_F(Puzzle, AGraphCanSetABestScore) {
     EXPECT_TRUE(GetMyBestScore::myBestScore.hiscore);
 }
 
+TEST_F(Puzzle, AGraphCountsTheRankingThatItHasReadAndAsksAgainEachTime) {
+    arrive();
+    GetRankingServer::rankingList = {};
+    graph::Variable<int> count = -1;
+    auto& machine = Object::create("Graph").add<graph::Machine>("Count");
+    const auto counter = [&](graph::State& state) {
+        auto& action = state.add<GetRankingServer>();
+        action.rankingKind = GetRankingServer::RANKING_KIND::RANKING_COUNT;
+        action.rankingCount = count;
+    };
+    counter(machine.state("Count").then("Read"));
+    machine.state("Read").then("Recount").add<GetRankingServer>();
+    counter(machine.state("Recount").then("Done"));
+    machine.state("Done").on("AGAIN", "Read");
+    frames(1);
+    EXPECT_EQ(*count, 0) << "before anything was read";
+
+    until([&] { return machine.currentState() == "Done"; });
+    EXPECT_EQ(*count, 0);
+    const int event = std::stoi(GetRankingServer::rankingList.rankingId);
+    onServer([&](auto& context, auto user) {
+        context.db.run("INSERT INTO puzzle_ranking (event, user_id, score) VALUES (?, ?, 321)", event, user);
+    });
+    machine.send("AGAIN");
+    until([&] { return machine.currentState() == "Done"; });
+    EXPECT_EQ(*count, 1) << "it was asked again";
+    EXPECT_EQ(GetRankingServer::rankingList.ranking.at(0).score, "321");
+}
+
 }  // namespace
 }  // namespace app

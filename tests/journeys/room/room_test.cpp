@@ -1,8 +1,11 @@
 // How the room is built, its menu and its camera.
 
 #include "app/backend/api/crypt.h"
+#include "app/frame/events/velmor_behaviour.h"
+#include "app/frame/events/velmor_event.h"
 #include "app/room/mascot/mascot_data_load.h"
 #include "app/room/mascot/props.h"
+#include "app/room/scene/room_menu.h"
 #include "app/room/scene/room_set.h"
 #include "platform/http.h"
 #include "tests/journeys/room/room_journey.h"
@@ -86,9 +89,41 @@ TEST_F(Room, ARecordOfTooFewEntriesGivesAnAlertAndTheWayHome) {
     untilScene("TopMenu");
 }
 
+TEST_F(Room, ItsMusicGoesOnThroughDressingUpAndBeginsAfreshAfterTheHomeMenu) {
+    auto& music = SoundManager::Instance().bgmSource;
+    const auto returnTo = [&](std::string_view tile, std::string_view scene) {
+        toggleMenu();
+        tap(tile);
+        untilScene(scene);
+        wait(0.5f);
+        if (canTap("OK")) tap("OK");
+        // As their way back does, whatever it asks first.
+        Object::find(scene)->get<VelmorBehaviour>().DispatchEvent(VelmorEvent::ROOM);
+        untilScene("Pirel");
+    };
+    arriveHome();
+    enter();
+    // Had it been played again, it would be playing now.
+    music.stop();
+    returnTo("きせかえ", "DollDressUp");
+    returnTo("もようがえ", "RoomDressUp");
+    EXPECT_FALSE(music.isPlaying());
+
+    tap("@HeaderBackButton");
+    untilScene("TopMenu");
+    EXPECT_FALSE(music.isPlaying() && music.clip().name() == "bgm_room");
+    enter();
+    EXPECT_TRUE(music.isPlaying() && music.clip().name() == "bgm_room");
+}
+
 TEST_F(Room, TheMenuHoldsOneMascotAtATimeAndLetsItGo) {
     enterQuietRoom();
     const Vec3 overview = cameraPlace();
+    auto& menu = Object::find("Menu")->get<Room_MenuController>();
+    menu.ForceCloseMenu();
+    wait(2);
+    EXPECT_EQ(menu.switchflag, Room_MenuController::FALSE) << "a closed menu is left as it is";
+    EXPECT_EQ(mascot(0).state(), Idol);
     call(0);
     askFor(0, CharaAI::ACT_CAMPE);
     tap("メニュー");

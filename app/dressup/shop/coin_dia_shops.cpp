@@ -1,0 +1,347 @@
+#include "app/dressup/shop/coin_dia_shops.h"
+
+#include "app/backend/api/api_connect_manager.h"
+#include "app/backend/setting.h"
+#include "app/backend/store/purchase_connect.h"
+#include "app/dressup/shop/item_purchase.h"
+#include "app/dressup/shop/item_shop_event.h"
+#include "app/frame/dialog/pop_up_manager.h"
+#include "app/frame/kit/kit.h"
+#include "app/frame/sound/sound_manager.h"
+#include "app/frame/state/save_load_manager.h"
+#include "app/frame/state/status_keeper.h"
+#include "platform/opener.h"
+#include "platform/settings.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kNotReadyText = "ストアの準備ができていません。\nしばらくしてからお試しください。";
+constexpr std::string_view kNotReadyTitle = "ダイヤショップ";
+
+Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
+    Object& target = *chosen ? **chosen : owner;
+    return target.tryGet<Text>();
+}
+
+void addBackButton(Object& canvas) {
+    kit::button(canvas, "Back", at::bottomCentre(26, {300, kit::kTouch}), "もどる", {}, kit::Style::Secondary,
+                "arrow_back")
+        .object()
+        .add<ShopEventBack>();
+}
+
+/// A card for a pack: its picture, its name and what it gives, and a button with its price.
+Object& addPackRow(Object& list, std::string_view picture, std::string price, Callback<> buy) {
+    Object& card = kit::card(list, "Pack", at::inColumn(150));
+    kit::picture(card, "Icon", at::midLeft(26, {92, 92}), picture);
+    kit::label(card, "Title", at::fill(140, 26, 250, 70), "", kit::kHeading.left());
+    kit::label(card, "Detail", at::fill(140, 82, 250, 24), "", kit::kSmall.left());
+    kit::button(card, "Buy", at::midRight(24, {210, kit::kTouch}), std::move(price), std::move(buy));
+    return card;
+}
+
+}  // namespace
+
+// ---- The coin shop
+
+void BuyCoinProcess::Set() {
+    if (footProcessKind == BuyCoinKind::GET_DATA) {
+        flag = true;
+        return post("coinshop");
+    }
+    testSendCharageCoin.id = buyCoinList.pushButtonID;
+    post("chargecoin", testSendCharageCoin);
+}
+
+void BuyCoinProcess::getJson(const std::string& text) {
+    if (flag) {
+        buyCoinList = json::tryRead<BuyCoinList>(text).value_or(BuyCoinList{});
+    } else {
+        logs::debug("Coins exchanged for pack {}", testSendCharageCoin.id);
+    }
+}
+
+void BuyCoinSetting::onEnter() {
+    Text* text = textOf(gameObject, owner());
+    uiText = text ? Ref<Text>(*text) : Ref<Text>();
+    const auto& list = BuyCoinProcess::buyCoinList;
+    if (text && settingText == BuyCoinSettingText::PUSH_BUTTON) {
+        BuyCoinProcess::buyCoinList.pushButtonID = std::atoi(text->text.c_str());
+    } else if (text && *i >= 0 && *i < std::ssize(list.coinlist)) {
+        const BuyCoinData& row = list.coinlist[*i];
+        switch (settingText) {
+            case BuyCoinSettingText::TITLE: text->text = row.title; break;
+            case BuyCoinSettingText::ID: text->text = std::to_string(row.id); break;
+            case BuyCoinSettingText::CHANGE_COIN: text->text = std::to_string(row.chargeCoin); break;
+            case BuyCoinSettingText::PAY_DIA: text->text = std::to_string(row.paymentDia); break;
+            case BuyCoinSettingText::PUSH_BUTTON: break;
+        }
+    }
+    finish();
+}
+
+void buildCoinCanvas(Object& canvas) {
+    using enum BuyCoinSetting::BuyCoinSettingText;
+    at::fill().applyTo(canvas);
+    Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
+    addBackButton(canvas);
+
+    auto& machine = canvas.add<graph::Machine>("CoinShop");
+    const auto count = machine.variable<int>("count");
+    const auto row = machine.variable<int>("i");
+    const auto made = machine.variable<Ref<Object>>("row");
+    const auto text = machine.variable<Ref<Object>>("text");
+    const auto chosen = machine.variable<Ref<Object>>("chosen");
+    const auto coinsBefore = machine.variable<int>("coinsBefore");
+    const auto diaBefore = machine.variable<int>("diaBefore");
+
+    machine.state("Fetch").then("Count").add<BuyCoinProcess>();
+    machine.state("Count").call([count] { *count = std::ssize(BuyCoinProcess::buyCoinList.coinlist); }).then("Rows");
+    machine.state("Rows").forEach(count, row, "Row").then("Idle");
+
+    // A row is a card whose texts the setting actions fill; its button remembers the row's id text.
+    machine.state("Row")
+        .call([&list, &machine, made, chosen] {
+            Object& card = addPackRow(list, "Kit/coin", "", {});
+            kit::label(card, "Id", at::topLeft({0, 0}, {1, 1}), "", kit::kSmall).object().setActive(false);
+            Object& price = card.child("Buy");
+            kit::picture(price, "Dia", at::midLeft(22, {44, 44}), "Kit/dia");
+            at::fill(64, 0, 18, 0).applyTo(price.child("Text"));
+            price.get<Button>().onClick.add({&price, [&machine, &card, chosen] {
+                                                 *chosen = card.child("Id");
+                                                 machine.send("BUY");
+                                             }});
+            *made = card;
+        })
+        .then("RowTitle");
+    const struct {
+        const char* state;
+        const char* child;
+        BuyCoinSetting::BuyCoinSettingText field;
+        const char* next;
+    } fields[] = {{"RowTitle", "Title", TITLE, "RowId"},
+                  {"RowId", "Id", ID, "RowCoins"},
+                  {"RowCoins", "Detail", CHANGE_COIN, "RowPrice"},
+                  {"RowPrice", "Buy/Text", PAY_DIA, "RowDone"}};
+    for (const auto& field : fields) {
+        auto& setting = machine.state(field.state)
+                            .call([made, text, child = std::string(field.child)] { *text = (*made)->child(child); })
+                            .then(field.next)
+                            .add<BuyCoinSetting>();
+        setting.gameObject = text;
+        setting.i = row;
+        setting.settingText = field.field;
+    }
+    machine.state("RowDone")
+        .call([made] {
+            Text& coins = (*made)->child("Detail").get<Text>();
+            coins.text = fmt::format("コイン {}枚", coins.text);
+            Text& price = (*made)->child("Buy/Text").get<Text>();
+            price.text = fmt::format("{}個", price.text);
+        })
+        .then("Rows");
+
+    machine.state("Idle").on("BUY", "Confirm");
+    machine.state("Confirm")
+        .call([&machine, chosen] {
+            const int id = std::atoi((*chosen)->get<Text>().text.c_str());
+            const auto& packs = BuyCoinProcess::buyCoinList.coinlist;
+            const auto pack = std::ranges::find(packs, id, &BuyCoinData::id);
+            if (pack == packs.end()) return machine.send("NO");
+            PopUpManager::Instance().PopUpChoice(
+                fmt::format("ダイヤ {}個を\nコイン {}枚と交換しますか？", pack->paymentDia, pack->chargeCoin), "交換",
+                machine.sender("NO"), machine.sender("YES"), machine.sender("NO"));
+        })
+        .on("YES", "Choose")
+        .on("NO", "Idle");
+    auto& push = machine.state("Choose").then("Charge").add<BuyCoinSetting>();
+    push.gameObject = chosen;
+    push.settingText = PUSH_BUTTON;
+    machine.state("Charge")
+        .call([coinsBefore, diaBefore] {
+            *coinsBefore = StatusKeeper::Coin;
+            *diaBefore = StatusKeeper::Dia;
+            APIConnectManager::Instance().LoadingAnimeStart();
+        })
+        .then("Charged")
+        .on(RequestAction::kFailed, "Idle")
+        .add<BuyCoinProcess>()
+        .footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
+    machine.state("Charged")
+        .call([coinsBefore, diaBefore] {
+            APIConnectManager::Instance().LoadingAnimeEnd();
+            refreshCounters();
+            PopUpManager::Instance().PopUpMessage(
+                fmt::format("交換が完了しました。\n{}ダイヤ→{}ダイヤ\n{}コイン→{}コイン", *diaBefore, StatusKeeper::Dia,
+                            *coinsBefore, StatusKeeper::Coin),
+                purchase_texts::kResultTitle);
+        })
+        .then("Idle");
+}
+
+// ---- The diamond shop
+
+void BuyDiaProcess::Set() {
+    if (buyDiaProcessKind == BUY_DIA_PROCESS_KIND::GET_EVENTLIST) {
+        post("diashop");
+        APIConnectManager::Instance().LoadingAnimeStart();
+        return;
+    }
+    // The store answers later, through `StoreTest`; this action is done at once.
+    const Ref<Object> manager = Object::find("IAPManager");
+    if (!manager || !buyDiaList || *buyID < 0 || *buyID >= std::ssize(buyDiaList->dialist)) return;
+    manager->get<StoreTest>().Purchase(buyDiaList->dialist[*buyID].id);
+}
+
+void BuyDiaProcess::getJson(const std::string& text) {
+    APIConnectManager::Instance().LoadingAnimeEnd();
+    buyDiaList = json::tryRead<BuyDiaList>(text).value_or(BuyDiaList{});
+    if (buyDiaList->confirm) {
+        PopUpManager::Instance().PopUpAgeConfirmation();
+        SaveLoadManager::Instance().Tutorial_h63 = 0;
+    }
+    *DiaListNum = std::ssize(buyDiaList->dialist);
+    *coinObj = Object::find("Coin");
+    *diaObj = Object::find("Dia");
+    if (const Ref<Object> manager = Object::find("IAPManager")) manager->get<StoreTest>().Init();
+}
+
+void StoreTest::Initialize() {
+    logs::info("initialization");
+    AppStore::Configuration configuration{publicKey.empty() ? settings().text("store.public_key") : publicKey, {}};
+    if (BuyDiaProcess::buyDiaList) {
+        for (const BuyDiaListData& pack : BuyDiaProcess::buyDiaList->dialist) configuration.products.push_back(pack.id);
+    }
+    AppStore::Instance().Initialize(std::move(configuration), *this);
+}
+
+void StoreTest::OnInitialized() {
+    Controller = AppStore::Instance();
+    logs::info("initialization完了");
+}
+
+void StoreTest::OnInitializeFailed(std::string_view reason) { logs::warn("initialization失敗 {}", reason); }
+
+void StoreTest::Purchase(const std::string& productID) {
+    diaIdNam = productID;
+    if (!Controller || !Controller->ready()) {
+        PopUpManager::Instance().PopUpAlert(kNotReadyText, kNotReadyTitle);
+        return;
+    }
+    if (PurchaseConnect::Instance().isPurchase) Controller->InitiatePurchase(productID);
+}
+
+PurchaseProcessingResult StoreTest::ProcessPurchase(const StorePurchase& purchase) {
+    if (purchase.receipt.empty()) return PurchaseProcessingResult::Complete;
+    auto& poster = PurchaseConnect::Instance();
+    if (!poster.isPurchase) return PurchaseProcessingResult::Pending;
+    product = purchase;
+    const PurchaseParam param{.ssid = diaIdNam,
+                              .ProductId = purchase.productId,
+                              .StoreId = purchase.storeId,
+                              .Receipt = purchase.receipt,
+                              .TransactionId = purchase.transactionId};
+    diaBefore_ = StatusKeeper::Dia;
+    poster.isPurchase = false;
+    poster.Connect(Setting::GetServerURL() + "purchase", json::write(param), {this, &StoreTest::getPurchaseJson});
+    return PurchaseProcessingResult::Pending;
+}
+
+void StoreTest::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
+    logs::info("The purchase of {} failed: {}", productId, reason);
+}
+
+void StoreTest::getPurchaseJson(const std::string& json) {
+    logs::info("purchase: {}", json == "error" || json == "none" ? json : "accepted");
+    PurchaseConnect::Instance().isPurchase = true;
+    // Refused or not delivered: it stays pending at the store, which hands it over again next time.
+    if (json == "error" || json == "none") return;
+    AppStore::Instance().ConfirmPendingPurchase(product);
+    refreshCounters();
+    PopUpManager::Instance().PopUpMessage(
+        fmt::format("購入が正常に完了しました。\n{}ダイヤ→{}ダイヤ", diaBefore_, StatusKeeper::Dia),
+        purchase_texts::kResultTitle);
+}
+
+void buildDiaCanvas(Object& canvas) {
+    at::fill().applyTo(canvas);
+    canvas.addChild("IAPManager").add<StoreTest>();
+    Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
+    addBackButton(canvas);
+
+    auto& machine = canvas.add<graph::Machine>("DiaShop");
+    const auto count = machine.variable<int>("count");
+    const auto row = machine.variable<int>("row");
+    const auto chosen = machine.variable<int>("chosen");
+
+    auto& fetch = machine.state("Fetch").then("Rows").add<BuyDiaProcess>();
+    fetch.DiaListNum = count;
+    machine.state("Rows").forEach(count, row, "Row").then("Notes");
+    machine.state("Row")
+        .call([&list, &machine, row, chosen] {
+            const BuyDiaListData& pack = BuyDiaProcess::buyDiaList->dialist.at(*row);
+            const int index = *row;
+            Object& card = addPackRow(list, "Kit/dia", fmt::format("¥{}", pack.payment), {});
+            card.child("Title").get<Text>().text = pack.title;
+            card.child("Detail").get<Text>().text = fmt::format("ダイヤ {}個", pack.chargeDia);
+            Object& buy = card.child("Buy");
+            buy.get<Button>().onClick.add({&buy, [&machine, chosen, index] {
+                                               *chosen = index;
+                                               machine.send("BUY");
+                                           }});
+        })
+        .then("Rows");
+    machine.state("Notes")
+        .call([&list] {
+            Object& note = kit::panel(list, "Sandbox", at::inColumn(110), kit::kAccentSoft);
+            kit::label(note, "Text", at::fill(24, 0, 24, 0), std::string(AppStore::kSandboxNote),
+                       kit::kBody.sized(26).in(kit::kAccentDeep));
+            for (const auto& [caption, key] : {std::pair{"特定商取引法に基づく表記", "links.commercial_notice"},
+                                               std::pair{"資金決済法に基づく表示", "links.payment_notice"}}) {
+                kit::menuRow(list, "Link", "description", caption,
+                             {&list, [key] { opener::open(settings().link(key)); }});
+            }
+        })
+        .then("Idle");
+    machine.state("Idle").on("BUY", "Buy");
+    auto& buy = machine.state("Buy").then("Idle").add<BuyDiaProcess>();
+    buy.buyDiaProcessKind = BuyDiaProcess::BUY_DIA_PROCESS_KIND::BUY_EVENT;
+    buy.buyID = chosen;
+}
+
+// ---- The age dialog
+
+void AgeSettings::send(int band) {
+    confirmSampleJson.kind = band;
+    api::post("shopconfirm", confirmSampleJson, {this, &AgeSettings::getJson});
+    SoundEffecter::OkButton();
+}
+
+void AgeSettings::getJson(const std::string&) {
+    logs::debug("The age band {} is stored", confirmSampleJson.kind);
+    PopUpManager::Instance().PopUpClose();
+    object().destroy();
+}
+
+void buildAgeConfirmation(Object& dialog) {
+    kit::addDialog(dialog, "年齢確認", {kit::kDialogWidth, 700});
+    auto& age = dialog.add<AgeSettings>();
+    kit::label(dialog, "Contents", at::top(kit::kDialogHeadHeight + 30, 130, 40),
+               "ダイヤのご購入の前に、\nあなたの年齢を教えてください。", kit::kBody);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (AgeSettings::*tap)();
+    } bands[] = {{"Age15", "15歳以下", &AgeSettings::Age15},
+                 {"Age16", "16歳〜19歳", &AgeSettings::Age16},
+                 {"Age20", "20歳以上", &AgeSettings::Age20}};
+    float top = kit::kDialogHeadHeight + 190;
+    for (const auto& band : bands) {
+        kit::button(dialog, band.name, at::top(top, kit::kTouch, 80), band.caption, {&age, band.tap},
+                    kit::Style::Secondary);
+        top += kit::kTouch + 26;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,232 @@
+#include "app/dressup/items/icon_tap.h"
+#include "app/dressup/shop/item_grids.h"
+#include "app/dressup/shop/shop_mascot_pick.h"
+#include "app/frame/scene/scene_controller.h"
+#include "app/room/scene/pirel.h"
+#include "common/roster.h"
+#include "engine/ui/image.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "tests/journeys/shop/shop_journey.h"
+
+namespace app {
+namespace {
+
+using Shops = ShopJourney;
+using Type = ItemShopEvent::SceneType;
+
+constexpr int kSkyRoom = 10003;  // 800 coins or 40 diamonds
+constexpr int kCrown = 1002;     // 60 diamonds only
+constexpr int kNightPoster = 11003;
+
+TEST_F(Shops, TheHubLeadsToEachShopWhoseBackLeadsToTheMenu) {
+    arrive(300, 150, "Shop");
+    tap("WEBショップ");
+    ASSERT_EQ(app().opened().size(), 1u);
+    EXPECT_THAT(app().opened()[0],
+                testing::MatchesRegex(".*/webshop\\.html\\?userid=" + StatusKeeper::UserID + "&t=[0-9]{14}"));
+
+    tap("アイテムショップ");
+    untilScene("ItemShop");
+    tap("OK");
+    const struct {
+        const char* button;
+        Type type;
+        const char* shown;
+    } shops[] = {{"ダイヤショップ", Type::DIAMOND, "ちょっぴりパック"},
+                 {"ルームアイテム", Type::ROOM, "あおぞら"},
+                 {"アクセサリー・マスコット", Type::ACCESSORIES, "にゃんこ"},
+                 {"チャットストーリー", Type::SS, "午前０時"},
+                 {"アドベンチャー", Type::EVENT, "流れ星"}};
+    for (const auto& shop : shops) {
+        SCOPED_TRACE(shop.button);
+        if (canTap("20歳以上")) tap("20歳以上");
+        openShop(shop.button, shop.shown);
+        EXPECT_EQ(ItemShop::itemShopType, shop.type);
+        if (canTap("20歳以上")) tap("20歳以上");
+        tap("もどる");
+        untilScene("ItemShop");
+    }
+    EXPECT_EQ(takeFaults(), 0);
+}
+
+TEST_F(Shops, AStoryListLeadsToItsShopWhoseBackLeadsToTheMenuOfShops) {
+    arrive(0, 0, "SSList");
+    tap("午前０時");
+    tap("はい");
+    untilScene("ItemShopEvent");
+    untilText("コイン600");
+    tap("もどる");
+    untilScene("ItemShop");
+}
+
+TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
+    arrive(1000, 0);
+    openShop("ルームアイテム", "あおぞら");
+    tap("あおぞら");
+    untilText("ダイヤ: 40個\nコイン: 800枚");
+    tap("@YesButton");
+    untilText("1000コイン→200コイン");
+    EXPECT_EQ(counter("Coin/CoinText"), "200");
+    EXPECT_EQ(wallet(), std::pair(200, 0));
+    EXPECT_TRUE(owns(kSkyRoom));
+    tap("OK");
+    const std::string asset = common::itemById(kSkyRoom)->assetName;
+    EXPECT_FALSE(Object::find(asset)->child("Mark").get<Button>().interactable) << "nor bought again";
+
+    Pirel::menuKindRequest = DressUpSceneType::Renovation;
+    SceneController::Instance().Jump("RoomDressUp", {});
+    untilScene("RoomDressUp");
+    if (canTap("OK")) tap("OK");
+    app().untilReachable("@" + asset);
+    tap("@" + asset);
+    wait(1);
+    EXPECT_TRUE(Object::find(asset)->get<IconTap>().selectedFlag);
+}
+
+TEST_F(Shops, AnIconWhoseBundleIsBrokenKeepsItsPlaceholderAndLongListsScroll) {
+    arrive(0, 0);
+    const std::string night = common::itemById(kNightPoster)->assetName;
+    ASSERT_TRUE(files::write(folders::cache() / (night + ".bundle"), "not a bundle"));
+    openShop("ルームアイテム", "あおぞら");
+    // The posters' tab is hidden, and a search from the root finds what is hidden too.
+    const auto picture = [](const std::string& item) {
+        return Object::find("ItemShopEvent")->descendant(item).child("Icon").get<Image>().sprite.name();
+    };
+    EXPECT_EQ(picture(night), "no_picture");
+    EXPECT_EQ(picture(common::itemById(kSkyRoom)->assetName), common::itemById(kSkyRoom)->assetName + "_icon");
+    tap("もどる");
+    untilScene("ItemShop");
+
+    openShop("アクセサリー・マスコット", "にゃんこ");
+    tap("ぼうし");
+    const auto& grid = Object::find("ViewBox/head")->get<ACCItemIconCreate>();
+    ASSERT_GT(grid.iconList.size(), 16u);
+    EXPECT_LT(grid.iconList[16]->worldRect().max.y, grid.iconList[12]->worldRect().min.y) << "a fifth row";
+    const float bottom = grid.iconList.back()->worldRect().min.y;
+    EXPECT_LT(bottom, Object::find("ViewBox")->worldRect().min.y) << "the last row starts out of sight";
+    drag({375, 1100}, {375, 400});
+    wait(1);
+    EXPECT_GT(grid.iconList.back()->worldRect().min.y, bottom + 100);
+}
+
+TEST_F(Shops, BothShortagesExplainAndTheDiamondOneLeadsToTheDiamondShop) {
+    arrive(100, 10);
+    openShop("アクセサリー・マスコット", "にゃんこ");
+    tap("ぼうし");
+    tap("きらきら王冠");
+    untilText("ダイヤ: 60個");
+    EXPECT_TRUE(sees("コイン: 0枚")) << "the accessory shop leaves out only empty prices";
+    tap("@NoButton");
+    untilText("ダイヤを購入しますか?");
+    tap("はい");
+    untilText("ちょっぴりパック");
+    EXPECT_EQ(ItemShop::itemShopType, Type::ACCESSORIES) << "the scene stays, with another canvas";
+    EXPECT_FALSE(APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy());
+    tap("20歳以上");
+    tap("もどる");
+    untilScene("ItemShop");
+
+    openShop("ルームアイテム", "あおぞら");
+    tap("あおぞら");
+    tap("@YesButton");
+    untilText("コインが不足しています");
+    EXPECT_FALSE(owns(kSkyRoom));
+    EXPECT_FALSE(owns(kCrown));
+    EXPECT_EQ(wallet(), std::pair(100, 10));
+}
+
+TEST_F(Shops, AnAccessoryIsBoughtWithDiamondsAndTheOfferThatStaysOpenSendsNoMore) {
+    arrive(0, 100);
+    counts["/api/shoppayment"];
+    openShop("アクセサリー・マスコット", "にゃんこ");
+    tap("ぼうし");
+    tap("きらきら王冠");
+    untilText("ダイヤ: 60個");
+    // The offer stays open above the guard while the purchase waits, and its other button still answers.
+    const driver::Point coins = app().pointOf("@YesButton");
+    tap("@NoButton");
+    tap(coins);
+    untilText("100ダイヤ→40ダイヤ");
+    EXPECT_EQ(counts["/api/shoppayment"], 1);
+    EXPECT_EQ(counter("Dia/DiaText"), "40");
+    EXPECT_TRUE(owns(kCrown));
+}
+
+TEST_F(Shops, AMascotIsBoughtAndStaysMarkedAsOwned) {
+    arrive(6000, 0);
+    openShop("アクセサリー・マスコット", "にゃんこ");
+    tap("にゃんこ");
+    untilScene("ShopMascotPick");
+    const common::Talent& first = *common::mascotOwners(common::Species::Cat).front();
+    tap(std::string(common::mascotDisplayName(first)));
+    untilText("ダイヤ：30個\nコイン：6000枚");
+    tap("@YesButton");
+    untilText("6000コイン→0コイン");
+    EXPECT_TRUE(owns(first.mascotNumber));
+    tap("OK");
+
+    tap("@HeaderBackButton");
+    tap("@HeaderBackButton");
+    untilScene("ItemShopEvent");
+    untilText("にゃんこ");
+    tap("にゃんこ");
+    untilScene("ShopMascotPick");
+    const auto icons = Object::find("CatIcons")->children();
+    const auto icon = std::ranges::find_if(icons, [&](Object* one) {
+        const auto* controller = one->tryGet<MascotPick_IconButtonController>();
+        return controller && controller->_tarentName == first.name;
+    });
+    ASSERT_NE(icon, icons.end());
+    EXPECT_EQ((*icon)->get<MascotPick_IconButtonController>().objectNumber, first.mascotNumber);
+    EXPECT_TRUE((*icon)->get<MascotPick_IconButtonController>().buyFlag);
+    EXPECT_FALSE(canTap(std::string(common::mascotDisplayName(first))));
+}
+
+TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
+    arrive(0, 20);
+    counts["/api/sspayment"];
+    openShop("チャットストーリー", "午前０時");
+    tap("午前０時");
+    untilText("ダイヤ : 20個\nコイン : 600枚");
+    tap("@YesButton");
+    untilText("コインが不足しています");
+    wait(1);
+    EXPECT_EQ(counts["/api/sspayment"], 1) << "a refusal is not sent again";
+    tap("OK");
+
+    tap("午前０時");
+    tap("@NoButton");
+    untilText("20ダイヤ→0ダイヤ");
+    EXPECT_EQ(counts["/api/sspayment"], 2);
+    tap("OK");
+    EXPECT_TRUE(sees("購入済み"));
+
+    home();
+    tap("@Icons/story");
+    untilScene("BaseList");
+    tap("OK");
+    tap("@Menu/Chat");
+    untilScene("SSList");
+    tap("午前０時");
+    untilScene("SS");
+}
+
+TEST_F(Shops, CoinsAreExchangedForDiamondsAndTheCountersFollow) {
+    // No button leads here: the shop opens while the type is still the one that the app starts with.
+    arrive(0, 12);
+    ItemShop::itemShopType = Type::COIN;
+    SceneController::Instance().Jump("ItemShopEvent", {});
+    untilScene("ItemShopEvent");
+    untilText("コインの袋");
+    tap("@Pack/Buy");
+    untilText("ダイヤ 5個を\nコイン 500枚と交換しますか？");
+    tap("はい");
+    untilText("12ダイヤ→7ダイヤ\n0コイン→500コイン");
+    EXPECT_EQ(counter("Coin/CoinText"), "500");
+    EXPECT_EQ(counter("Dia/DiaText"), "7");
+    EXPECT_EQ(wallet(), std::pair(500, 7));
+}
+
+}  // namespace
+}  // namespace app
