@@ -39,5 +39,13 @@ TEST_F(Ways, DressingUpLeadsBackToTheRoom) {
     untilScene("Pirel");
 }
 
+TEST_F(Ways, TheRoomsShopIsTheItemShopWhoseBackIsTheMenuOfShops) {
+    launch("Pirel");
+    tapInTurn({"OK", "メニュー", "ショップ", "はい"});
+    untilScene("ItemShop");
+    tapInTurn({"OK", "@HeaderBackButton"});
+    untilScene("Shop");
+}
+
 }  // namespace
 }  // namespace app
