@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kNotReadyText = "ストアの準備ができていません。\nしばらくしてからお試しください。";
 constexpr std::string_view kNotReadyTitle = "ダイヤショップ";
+constexpr std::string_view kFailedText = "購入できませんでした。\nもう一度お試しください。";
 
 Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
     Object& target = *chosen ? **chosen : owner;
@@ -221,7 +222,11 @@ void StoreTest::OnInitialized() {
     logs::info("initialization完了");
 }
 
-void StoreTest::OnInitializeFailed(std::string_view reason) { logs::warn("initialization失敗 {}", reason); }
+void StoreTest::OnInitializeFailed(std::string_view reason) {
+    logs::warn("initialization失敗 {}", reason);
+    // The list stays, but nothing in it can be bought until the store answers; the user should know why.
+    PopUpManager::Instance().PopUpAlert(kNotReadyText, kNotReadyTitle);
+}
 
 void StoreTest::Purchase(const std::string& productID) {
     diaIdNam = productID;
@@ -250,6 +255,8 @@ PurchaseProcessingResult StoreTest::ProcessPurchase(const StorePurchase& purchas
 
 void StoreTest::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
     logs::info("The purchase of {} failed: {}", productId, reason);
+    // Nothing was bought. A user who said no knows that; anyone else is told.
+    if (reason != AppStore::kUserCancelled) PopUpManager::Instance().PopUpAlert(kFailedText, kNotReadyTitle);
 }
 
 void StoreTest::getPurchaseJson(const std::string& json) {
