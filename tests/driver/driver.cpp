@@ -44,12 +44,12 @@ Driver::Driver(const Options& options) : latency_(options.latency) {
 }
 
 Driver::~Driver() {
-    app_.reset();
-    platform::opener::setHandler({});
     if (const char* file = std::getenv("PELLORAN_SCENE_CHANGES"); file && !changes_.empty()) {
         std::ofstream out(file, std::ios::app);
         for (const std::string& change : changes_) out << change << '\n';
     }
+    app_.reset();
+    platform::opener::setHandler({});
 }
 
 void Driver::step() {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kNotReadyText = "ストアの準備ができていません。\nしばらくしてからお試しください。";
 constexpr std::string_view kNotReadyTitle = "ダイヤショップ";
-constexpr std::string_view kFailedText = "購入できませんでした。\nもう一度お試しください。";
 
 Text* textOf(const graph::Variable<Ref<Object>>& chosen, Object& owner) {
     Object& target = *chosen ? **chosen : owner;
@@ -256,6 +255,7 @@ PurchaseProcessingResult StoreTest::ProcessPurchase(const StorePurchase& purchas
 void StoreTest::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
     logs::info("The purchase of {} failed: {}", productId, reason);
     // Nothing was bought. A user who said no knows that; anyone else is told.
+    constexpr std::string_view kFailedText = "購入できませんでした。\nもう一度お試しください。";
     if (reason != AppStore::kUserCancelled) PopUpManager::Instance().PopUpAlert(kFailedText, kNotReadyTitle);
 }
 
