@@ -9,11 +9,14 @@
 
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/prelude.h"
+#include "common/items.h"
 #include "common/profile_limits.h"
+#include "common/shop.h"
 #include "engine/assets/bundle.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prefs.h"
+#include "server/core/belongings.h"
 #include "tests/driver/journey.h"
 #include "tests/support/forked.h"
 #include "tests/support/test_server.h"
@@ -89,9 +92,74 @@ T& sharedWithChildren() {
     return *new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T();
 }
 
+/// A kind of purchase that a server may die in: how a round sets the user up, how it buys the next one, and what is
+/// stored afterwards: how many were bought, and whether what was paid is exactly their price.
+struct Purchase {
+    const char* name;
+    std::function<void(server::Context&, server::UserId)> reset;
+    std::function<bool(support::TestUser&, int next)> buy;
+    std::function<std::pair<int, bool>(server::Context&, server::UserId)> stored;
+};
+
+std::vector<Purchase> purchases() {
+    constexpr int kDiamonds = 1000, kPlaces = 10, kCoins = 100'000;
+    const auto dia = [](server::Context& context, server::UserId user) {
+        return *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+    };
+    const auto coin = [](server::Context& context, server::UserId user) {
+        return *context.db.one<int>("SELECT coin FROM users WHERE id = ?", user);
+    };
+    // Parts for coins that nobody starts with, in the order they are bought.
+    std::vector<const common::Item*> parts;
+    for (const auto kind : {common::ItemKind::Head, common::ItemKind::Face, common::ItemKind::Body}) {
+        for (const common::Item& item : common::items(kind)) {
+            if (item.coin > 0 && !item.starter) parts.push_back(&item);
+        }
+    }
+    return {
+        {"friend places for diamonds",
+         [=](server::Context& context, server::UserId user) {
+             context.db.run("UPDATE users SET dia = ? WHERE id = ?", kDiamonds, user);
+             context.db.run("REPLACE INTO friend_places VALUES (?, ?)", user, kPlaces);
+         },
+         [](support::TestUser& user, int) { return user.post("friendplus", R"({"kind":"dia"})").ok(); },
+         [=](server::Context& context, server::UserId user) {
+             const int added =
+                 *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user) - kPlaces;
+             const int bought = added / common::kFriendPlacesSold;
+             return std::pair(bought, kDiamonds - dia(context, user) == bought * common::kFriendPlacesPrice &&
+                                          added % common::kFriendPlacesSold == 0);
+         }},
+        {"accessories for coins",
+         [=](server::Context& context, server::UserId user) {
+             context.db.run("UPDATE users SET coin = ? WHERE id = ?", kCoins, user);
+             for (const auto* part : parts) {
+                 context.db.run("DELETE FROM belongings WHERE user_id = ? AND item_id = ?", user, part->id);
+             }
+         },
+         [=](support::TestUser& user, int next) {
+             if (next >= std::ssize(parts)) return false;
+             const common::shop::ShopBuyJson body{std::string(common::kindWord(parts[next]->kind)), parts[next]->id,
+                                                  "coin"};
+             const auto reply = user.post("shoppayment", body);
+             return reply.ok() && reply.get<int>("coinError") == 0;
+         },
+         [=](server::Context& context, server::UserId user) {
+             // Bought in order, so what is owned must be the first so many, and paid for to the coin.
+             int bought = 0, price = 0;
+             while (bought < std::ssize(parts) && server::belongings::owns(context, user, parts[bought]->id)) {
+                 price += parts[bought++]->coin;
+             }
+             bool inOrder = true;
+             for (int later = bought; later < std::ssize(parts); ++later) {
+                 inOrder = inOrder && !server::belongings::owns(context, user, parts[later]->id);
+             }
+             return std::pair(bought, inOrder && kCoins - coin(context, user) == price);
+         }},
+    };
+}
+
 TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
-    constexpr int kDiamonds = 1000, kPlaces = 10;
-    constexpr auto kBuy = R"({"kind":"dia"})";
     support::TempFolder folder;
     const auto data = folder / "server";
     struct Counts {
@@ -104,63 +172,62 @@ TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
                                   return platform::json::write(support::TestUser::registered(server).identity);
                               }).wait();
     ASSERT_TRUE(registration.succeeded) << registration.text;
-    const auto buyUntilKilled = [&](std::optional<unsigned> seed) {
-        return [&, seed]() -> std::string {
-            support::TestServer server(data);
-            support::TestUser user(server);
-            user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
-            if (!user.login().ok()) throw Error("no login");
-            server.transact([&](server::Context& context) {
-                context.db.run("UPDATE users SET dia = ? WHERE id = ?", kDiamonds, user.id);
-                context.db.run("REPLACE INTO friend_places VALUES (?, ?)", user.id, kPlaces);
-            });
-            counts.acknowledged = 0;
-            if (seed) dieWithin(counts.microseconds, *seed);
-            const auto began = std::chrono::steady_clock::now();
-            while (user.post("friendplus", kBuy).ok()) ++counts.acknowledged;
-            const auto spent = std::chrono::steady_clock::now() - began;
-            counts.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(spent).count();
-            return "";
-        };
-    };
-    const auto stored = [&] {
-        return Forked([&] {
-                   support::TestServer server(data);
-                   support::TestUser user(server);
-                   user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
-                   if (!user.login().ok()) throw Error("no login after the restart");
-                   int dia = 0, places = 0;
-                   server.transact([&](server::Context& context) {
-                       dia = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user.id);
-                       places = *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user.id);
-                   });
-                   return fmt::format("{} {}", kDiamonds - dia, places - kPlaces);
-               })
-            .wait();
+    const auto signedIn = [&](support::TestServer& server) {
+        support::TestUser user(server);
+        user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
+        if (!user.login().ok()) throw Error("no login");
+        return user;
     };
 
-    // An undisturbed run shows how long the purchases take, within which the kills then fall.
-    const auto whole = Forked(buyUntilKilled({})).wait();
-    ASSERT_TRUE(whole.succeeded) << whole.text;
-    ASSERT_GT(counts.acknowledged, 5);
-    int killedWhileBuying = 0, inDoubt = 0;
-    const int rounds = support::rounds(5);
-    for (int round = 0; round < rounds; ++round) {
-        const auto killed = Forked(buyUntilKilled(round)).wait();
-        killedWhileBuying += !killed.succeeded;
-        const auto after = stored();
-        ASSERT_TRUE(after.succeeded) << "round " << round << ": " << after.text;
-        int spent = 0, added = 0;
-        ASSERT_EQ(std::sscanf(after.text.c_str(), "%d %d", &spent, &added), 2);
-        const int bought = spent / common::kFriendPlacesPrice;
-        EXPECT_EQ(added, bought * common::kFriendPlacesSold) << "round " << round << ": diamonds and places apart";
-        // The one purchase under way when the server died may have been stored without its answer.
-        EXPECT_THAT(bought, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1)) << "round " << round;
-        inDoubt += bought != counts.acknowledged;
+    for (const Purchase& purchase : purchases()) {
+        SCOPED_TRACE(purchase.name);
+        const auto buyUntilKilled = [&](std::optional<unsigned> seed) {
+            return [&, seed]() -> std::string {
+                support::TestServer server(data);
+                support::TestUser user = signedIn(server);
+                server.transact([&](server::Context& context) { purchase.reset(context, user.id); });
+                counts.acknowledged = 0;
+                if (seed) dieWithin(counts.microseconds, *seed);
+                const auto began = std::chrono::steady_clock::now();
+                while (purchase.buy(user, counts.acknowledged)) ++counts.acknowledged;
+                const auto spent = std::chrono::steady_clock::now() - began;
+                counts.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(spent).count();
+                return "";
+            };
+        };
+        const auto stored = [&] {
+            return Forked([&] {
+                       support::TestServer server(data);
+                       support::TestUser user = signedIn(server);
+                       std::pair<int, bool> found;
+                       server.transact([&](server::Context& context) { found = purchase.stored(context, user.id); });
+                       return fmt::format("{} {}", found.first, found.second ? "paid" : "NOT PAID AS BOUGHT");
+                   })
+                .wait();
+        };
+
+        // An undisturbed run shows how long the purchases take, within which the kills then fall.
+        const auto whole = Forked(buyUntilKilled({})).wait();
+        ASSERT_TRUE(whole.succeeded) << whole.text;
+        ASSERT_GT(counts.acknowledged, 5);
+        int killedWhileBuying = 0, inDoubt = 0;
+        const int rounds = support::rounds(5);
+        for (int round = 0; round < rounds; ++round) {
+            const auto killed = Forked(buyUntilKilled(round)).wait();
+            killedWhileBuying += !killed.succeeded;
+            const auto after = stored();
+            ASSERT_TRUE(after.succeeded) << "round " << round << ": " << after.text;
+            const int bought = std::stoi(after.text);
+            EXPECT_THAT(after.text, testing::EndsWith(" paid")) << "round " << round;
+            // The one purchase under way when the server died may have been stored without its answer.
+            EXPECT_THAT(bought, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1))
+                << "round " << round;
+            inDoubt += bought != counts.acknowledged;
+        }
+        EXPECT_GT(killedWhileBuying, 0);
+        fmt::print("{}: {} rounds, {} killed while buying, {} with a purchase stored and not answered\n", purchase.name,
+                   rounds, killedWhileBuying, inDoubt);
     }
-    EXPECT_GT(killedWhileBuying, 0);
-    fmt::print("{} rounds, {} killed while buying, {} with a purchase stored and not answered\n", rounds,
-               killedWhileBuying, inDoubt);
 }
 
 }  // namespace
