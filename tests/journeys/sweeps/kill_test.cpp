@@ -101,21 +101,51 @@ struct Purchase {
     std::function<std::pair<int, bool>(server::Context&, server::UserId)> stored;
 };
 
-std::vector<Purchase> purchases() {
-    constexpr int kDiamonds = 1000, kPlaces = 10, kCoins = 100'000;
-    const auto dia = [](server::Context& context, server::UserId user) {
-        return *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
-    };
-    const auto coin = [](server::Context& context, server::UserId user) {
-        return *context.db.one<int>("SELECT coin FROM users WHERE id = ?", user);
-    };
-    // Parts for coins that nobody starts with, in the order they are bought.
-    std::vector<const common::Item*> parts;
-    for (const auto kind : {common::ItemKind::Head, common::ItemKind::Face, common::ItemKind::Body}) {
+/// Buying the items of those kinds that nobody starts with, one after another, with coins or else with diamonds.
+Purchase itemsFor(const char* name, std::initializer_list<common::ItemKind> kinds, bool coins) {
+    constexpr int kBudget = 100'000;
+    const char* column = coins ? "coin" : "dia";
+    std::vector<const common::Item*> items;
+    for (const auto kind : kinds) {
         for (const common::Item& item : common::items(kind)) {
-            if (item.coin > 0 && !item.starter) parts.push_back(&item);
+            if ((coins ? item.coin : item.dia) > 0 && !item.starter) items.push_back(&item);
         }
     }
+    const auto priceOf = [coins](const common::Item& item) { return coins ? item.coin : item.dia; };
+    return {
+        name,
+        [=](server::Context& context, server::UserId user) {
+            context.db.run("UPDATE users SET coin = ?, dia = ? WHERE id = ?", kBudget, kBudget, user);
+            for (const auto* item : items) {
+                context.db.run("DELETE FROM belongings WHERE user_id = ? AND item_id = ?", user, item->id);
+            }
+        },
+        [=](support::TestUser& user, int next) {
+            if (next >= std::ssize(items)) return false;
+            const common::shop::ShopBuyJson body{std::string(common::kindWord(items[next]->kind)), items[next]->id,
+                                                 column};
+            const auto reply = user.post("shoppayment", body);
+            return reply.ok() && reply.get<int>("coinError") == 0 && reply.get<int>("diaError") == 0;
+        },
+        [=](server::Context& context, server::UserId user) {
+            // Bought in order, so what is owned must be the first so many, and paid for to the coin.
+            int bought = 0, paid = 0;
+            while (bought < std::ssize(items) && server::belongings::owns(context, user, items[bought]->id)) {
+                paid += priceOf(*items[bought++]);
+            }
+            bool inOrder = true;
+            for (int later = bought; later < std::ssize(items); ++later) {
+                inOrder = inOrder && !server::belongings::owns(context, user, items[later]->id);
+            }
+            const int left = *context.db.one<int>("SELECT iif(?, coin, dia) FROM users WHERE id = ?", coins, user);
+            return std::pair(bought, inOrder && kBudget - left == paid);
+        },
+    };
+}
+
+std::vector<Purchase> purchases() {
+    constexpr int kDiamonds = 1000, kPlaces = 10;
+    using common::ItemKind;
     return {
         {"friend places for diamonds",
          [=](server::Context& context, server::UserId user) {
@@ -127,35 +157,12 @@ std::vector<Purchase> purchases() {
              const int added =
                  *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user) - kPlaces;
              const int bought = added / common::kFriendPlacesSold;
-             return std::pair(bought, kDiamonds - dia(context, user) == bought * common::kFriendPlacesPrice &&
+             const int left = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+             return std::pair(bought, kDiamonds - left == bought * common::kFriendPlacesPrice &&
                                           added % common::kFriendPlacesSold == 0);
          }},
-        {"accessories for coins",
-         [=](server::Context& context, server::UserId user) {
-             context.db.run("UPDATE users SET coin = ? WHERE id = ?", kCoins, user);
-             for (const auto* part : parts) {
-                 context.db.run("DELETE FROM belongings WHERE user_id = ? AND item_id = ?", user, part->id);
-             }
-         },
-         [=](support::TestUser& user, int next) {
-             if (next >= std::ssize(parts)) return false;
-             const common::shop::ShopBuyJson body{std::string(common::kindWord(parts[next]->kind)), parts[next]->id,
-                                                  "coin"};
-             const auto reply = user.post("shoppayment", body);
-             return reply.ok() && reply.get<int>("coinError") == 0;
-         },
-         [=](server::Context& context, server::UserId user) {
-             // Bought in order, so what is owned must be the first so many, and paid for to the coin.
-             int bought = 0, price = 0;
-             while (bought < std::ssize(parts) && server::belongings::owns(context, user, parts[bought]->id)) {
-                 price += parts[bought++]->coin;
-             }
-             bool inOrder = true;
-             for (int later = bought; later < std::ssize(parts); ++later) {
-                 inOrder = inOrder && !server::belongings::owns(context, user, parts[later]->id);
-             }
-             return std::pair(bought, inOrder && kCoins - coin(context, user) == price);
-         }},
+        itemsFor("accessories for coins", {ItemKind::Head, ItemKind::Face, ItemKind::Body}, true),
+        itemsFor("room items and mascots for diamonds", {ItemKind::Poster, ItemKind::BodyType}, false),
     };
 }
 
