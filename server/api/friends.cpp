@@ -1,5 +1,6 @@
 // Finding other users, friend requests and their answers, and the purchase of friend places.
 
+#include "common/profile_limits.h"
 #include "server/core/features.h"
 #include "server/core/friendships.h"
 #include "server/core/officials.h"
@@ -17,10 +18,7 @@ constexpr Sql kSchema = R"(
         places INTEGER NOT NULL
     ))";
 
-constexpr int kFirstPlaces = 10;
-constexpr int kMostPlaces = 100;
-constexpr int kPlacesSold = 5;
-constexpr int kPriceInDiamonds = 5;
+using common::kFirstFriendPlaces, common::kFriendPlacesSold, common::kFriendPlacesPrice, common::kMostFriendPlaces;
 constexpr int kMostWaitingRequests = 50;
 
 constexpr const char* kOffer = "フレンド枠がいっぱいです。\n5ダイヤ消費してフレンド枠を\n5人分追加しますか？";
@@ -63,7 +61,7 @@ struct Found {
 };
 
 int placesOf(Context& context, UserId user) {
-    return context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user).value_or(kFirstPlaces);
+    return context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user).value_or(kFirstFriendPlaces);
 }
 
 bool hasRoom(Context& context, UserId user) {
@@ -154,9 +152,9 @@ Found search(Call& call, const Body& body) {
 
 Reply buyPlaces(Call& call, const Body& body) {
     require(body.kind == "dia");
-    const int places = placesOf(call, call.user) + kPlacesSold;
-    require(places <= kMostPlaces, Error::Limit, "フレンド枠はこれ以上\n追加できません。");
-    wallet::spend(call, call.user, Currency::Dia, kPriceInDiamonds);
+    const int places = placesOf(call, call.user) + kFriendPlacesSold;
+    require(places <= kMostFriendPlaces, Error::Limit, "フレンド枠はこれ以上\n追加できません。");
+    wallet::spend(call, call.user, Currency::Dia, kFriendPlacesPrice);
     call.db.run("REPLACE INTO friend_places VALUES (?, ?)", call.user, places);
     return {.limitFriendCount = places};
 }

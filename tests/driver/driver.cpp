@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/jobs.h"
@@ -51,6 +53,10 @@ Driver::Driver(const Options& options) : latency_(options.latency) {
 }
 
 Driver::~Driver() {
+    if (const char* file = std::getenv("PELLORAN_SCENE_CHANGES"); file && !changes_.empty()) {
+        std::ofstream out(file, std::ios::app);
+        for (const std::string& change : changes_) out << change << '\n';
+    }
     app_.reset();
     platform::opener::setHandler({});
     platform::notify::setHandler({});
@@ -59,7 +65,12 @@ Driver::~Driver() {
 void Driver::step() {
     ++stepsTaken;
     wrapper_ ? wrapper_(engine::world::step) : engine::world::step();
-    if (std::string current = scene(); !current.empty()) visited_.insert(std::move(current));
+    std::string current = scene();
+    if (current.empty()) return;
+    visited_.insert(current);
+    if (current == lastScene_) return;
+    if (!lastScene_.empty()) changes_.insert(lastScene_ + ' ' + current);
+    lastScene_ = std::move(current);
 }
 
 void Driver::send(platform::InputEvent event) {

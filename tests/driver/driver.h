@@ -118,6 +118,10 @@ private:
     StepWrapper wrapper_;
     std::optional<Point> pressed_;
     std::set<std::string> visited_;
+    std::string lastScene_;
+    /// Each change of the current scene, as "from to". When `PELLORAN_SCENE_CHANGES` names a file, they are added
+    /// to it as the driver ends, so that a run of the journeys shows which ways through the app they took.
+    std::set<std::string> changes_;
     std::vector<std::string> opened_;
     std::map<int, platform::notify::Notification> notifications_;
 };

@@ -41,7 +41,8 @@ void fillInForm(Driver& driver) {
 void takeTurn(Driver& driver) {
     const std::string scene = driver.scene();
     const bool registering = scene == "FirstLogin" || scene == "StartTalentPick" || scene == "StartMascotPick";
-    if (tapCaption(driver, {"OK", "同意する", registering || scene == "Adv" ? "はい" : "いいえ"})) return;
+    // Dialogs that want an answer before anything else: the age asked before diamonds are sold is one of them.
+    if (tapCaption(driver, {"OK", "同意する", "20歳以上", registering || scene == "Adv" ? "はい" : "いいえ"})) return;
     if (tapAny(driver, {"@Close"})) return;
 
     if (scene == "Title") {

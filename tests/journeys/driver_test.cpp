@@ -111,6 +111,15 @@ TEST_F(DriverTest, TheMonkeyWorksTheControlsAndReportsADeadEnd) {
     EXPECT_THAT(run("monkey 1000").at(0).value("error", ""), HasSubstr("dead end"));
 }
 
+TEST_F(DriverTest, TheWayHomeAnswersTheAgeQuestionOfTheDiamondShop) {
+    launch("ItemShop");
+    tap("OK");
+    tap("ダイヤショップ");
+    untilText("ダイヤのご購入の前に");
+    home();
+    EXPECT_EQ(scene(), "TopMenu");
+}
+
 TEST_F(DriverTest, ARestartKeepsTheAccountAndAnotherDeviceHasItsOwn) {
     const std::string start = "until scene Title\ntap @TapArea\nuntil text 同意する\ntap 同意する\nuntil scene ";
     launch("Sample");

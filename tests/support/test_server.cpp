@@ -19,6 +19,8 @@ struct Session {
 
 TestServer::TestServer() : options{.data = folder / "server", .seed = 1} { restart(); }
 
+TestServer::TestServer(const std::filesystem::path& data) : options{.data = data, .seed = 1} { restart(); }
+
 void TestServer::restart() {
     server_.reset();
     server_ = std::make_unique<server::Server>(options);

@@ -17,6 +17,8 @@ namespace support {
 class TestServer {
 public:
     TestServer();
+    /// The same on data that outlives it, such as a server's that was killed.
+    explicit TestServer(const std::filesystem::path& data);
 
     /// Stops it and starts it again on the same data, with `options` as they are now, on another port.
     void restart();

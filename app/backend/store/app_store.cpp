@@ -121,7 +121,7 @@ void AppStore::buy() {
                                      {this, failed});
 }
 
-void AppStore::cancel() { purchaseFailed("UserCancelled"); }
+void AppStore::cancel() { purchaseFailed(kUserCancelled); }
 
 void AppStore::onReceipt(const std::string& text) {
     const auto made = json::tryRead<SandboxReceipt>(text);

@@ -29,7 +29,7 @@ public:
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(std::string_view reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) = 0;
-    /// Also when the user cancels the purchase sheet. Nothing has been bought.
+    /// Also when the user cancels the purchase sheet, with `AppStore::kUserCancelled`. Nothing has been bought.
     virtual void OnPurchaseFailed(std::string_view productId, std::string_view reason) = 0;
 };
 
@@ -49,6 +49,8 @@ public:
     };
 
     static inline std::string_view kSheetTitle = "購入の確認";
+    /// The reason of a purchase that the user called off on the sheet.
+    static inline std::string_view kUserCancelled = "UserCancelled";
     static inline std::string_view kSandboxNote = "テスト用のストアです。\n実際のお金はかかりません。";
 
     static AppStore& Instance();

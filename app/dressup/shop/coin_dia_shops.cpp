@@ -233,7 +233,11 @@ void StoreTest::OnInitialized() {
     logs::info("initialization完了");
 }
 
-void StoreTest::OnInitializeFailed(std::string_view reason) { logs::warn("initialization失敗 {}", reason); }
+void StoreTest::OnInitializeFailed(std::string_view reason) {
+    logs::warn("initialization失敗 {}", reason);
+    // The list stays, but nothing in it can be bought until the store answers; the user should know why.
+    PopUpManager::Instance().PopUpAlert(kNotReadyText, kNotReadyTitle);
+}
 
 void StoreTest::Purchase(const std::string& productID) {
     diaIdNam = productID;
@@ -262,6 +266,9 @@ PurchaseProcessingResult StoreTest::ProcessPurchase(const StorePurchase& purchas
 
 void StoreTest::OnPurchaseFailed(std::string_view productId, std::string_view reason) {
     logs::info("The purchase of {} failed: {}", productId, reason);
+    // Nothing was bought. A user who said no knows that; anyone else is told.
+    constexpr std::string_view kFailedText = "購入できませんでした。\nもう一度お試しください。";
+    if (reason != AppStore::kUserCancelled) PopUpManager::Instance().PopUpAlert(kFailedText, kNotReadyTitle);
 }
 
 void StoreTest::getPurchaseJson(const std::string& json) {

@@ -5,7 +5,6 @@
 /// Buying more friend places, which the server offers when an approval finds the user's list full.
 namespace app::friendPlaces {
 
-inline constexpr int kPriceInDiamonds = 5;
 inline constexpr const char* kBoughtText = "5ダイヤ消費してフレンド枠を5人分追加しました。";
 
 /// Puts the server's `message` to the user, over whatever dialog is open, and on yes buys the places.

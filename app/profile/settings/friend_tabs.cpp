@@ -8,6 +8,7 @@
 #include "app/profile/friends/profile_card.h"
 #include "app/profile/roster/icons.h"
 #include "app/profile/settings/option.h"
+#include "common/profile_limits.h"
 #include "platform/text.h"
 
 namespace app {
@@ -59,7 +60,7 @@ void RequestAnswers<Base>::Approval_getJson(const std::string& json) {
 
 template <class Base>
 void RequestAnswers<Base>::Send_Dia() {
-    if (StatusKeeper::Dia < friendPlaces::kPriceInDiamonds) return option->template get<Option>().Shop_pop();
+    if (StatusKeeper::Dia < common::kFriendPlacesPrice) return option->template get<Option>().Shop_pop();
     api::post("friendplus", FriendBuyJson{}, {this, &RequestAnswers::getBayJson});
 }
 

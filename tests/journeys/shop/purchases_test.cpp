@@ -129,16 +129,31 @@ TEST_F(Diamonds, AReceiptCreditedBeforeTheAppDiedIsConfirmedLaterWithoutCreditin
     EXPECT_EQ(platform::files::read(kept), R"({"purchases":[]})");
 }
 
-TEST_F(Diamonds, APurchaseBeforeTheStoreIsReadyShowsAnAlertAndStartsNothing) {
+TEST_F(Diamonds, AStoreThatCannotBeReachedIsToldAndAPurchaseThenStartsNothing) {
     arrive(0, 10);
     cuts["key"] = Cut::BeforeServer;
     counts["/store/buy"];
     openShop("ダイヤショップ", "ちょっぴりパック");
+    untilText("ストアの準備ができていません");
+    tap("OK");
     if (canTap("20歳以上")) tap("20歳以上");
     tap("¥610");
     untilText("ストアの準備ができていません");
     EXPECT_FALSE(sees("購入する")) << "no sheet";
     EXPECT_EQ(counts["/store/buy"], 0);
+}
+
+TEST_F(Diamonds, APurchaseThatTheStoreCannotMakeIsToldAndChargesNothing) {
+    arrive(0, 10);
+    openDiamonds();
+    for (const Cut cut : {Cut::BeforeServer, Cut::AfterServer}) {
+        cuts["buy"] = cut;
+        buyFifty();
+        untilText("購入できませんでした");
+        tap("OK");
+        EXPECT_EQ(wallet(), std::pair(0, 10));
+        EXPECT_EQ(pending(), 0u);
+    }
 }
 
 }  // namespace

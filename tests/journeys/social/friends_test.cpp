@@ -1,3 +1,4 @@
+#include "app/dressup/shop/item_shop.h"
 #include "common/profile_limits.h"
 #include "engine/graph/machine.h"
 #include "engine/ui/text.h"
@@ -102,6 +103,18 @@ TEST_F(Friends, AFullListOffersTheShopOrPlacesAndThenTakesTheApproval) {
     tapAll({"OK", "@Tab0"});
     untilText("友0");
     EXPECT_EQ(Object::find("myfl_t")->get<Text>().text + "/" + Object::find("jyou_t")->get<Text>().text, "11/15");
+}
+
+TEST_F(Friends, AFullListWithoutDiamondsLeadsToTheDiamondShop) {
+    arrive();
+    fillList();
+    stored("UPDATE users SET dia = 4 WHERE id = ?");
+    openSettingsTab("@Tab1");
+    tapAll({"@f_0/Approve", "はい"});
+    untilText("フレンド枠がいっぱいです");
+    tapAll({"はい", "ショップへ"});
+    untilScene("ItemShopEvent");
+    EXPECT_EQ(ItemShop::itemShopType, ItemShopEvent::SceneType::DIAMOND);
 }
 
 TEST_F(Friends, TheRequestDialogStaysAndKeepsItsRowWhenTheListIsFull) {

@@ -9,12 +9,17 @@
 
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/prelude.h"
+#include "common/items.h"
+#include "common/profile_limits.h"
+#include "common/shop.h"
 #include "engine/assets/bundle.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prefs.h"
+#include "server/core/belongings.h"
 #include "tests/driver/journey.h"
 #include "tests/support/forked.h"
+#include "tests/support/test_server.h"
 
 namespace app {
 namespace {
@@ -79,6 +84,157 @@ TEST_F(Killed, WhileItSavesPreferencesNothingSavedIsLost) {
     }
     EXPECT_GT(saved, 0);
     munmap(shared, sizeof saved);
+}
+
+/// Counts shared with a child that may die at any moment.
+template <class T>
+T& sharedWithChildren() {
+    return *new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T();
+}
+
+/// A kind of purchase that a server may die in: how a round sets the user up, how it buys the next one, and what is
+/// stored afterwards: how many were bought, and whether what was paid is exactly their price.
+struct Purchase {
+    const char* name;
+    std::function<void(server::Context&, server::UserId)> reset;
+    std::function<bool(support::TestUser&, int next)> buy;
+    std::function<std::pair<int, bool>(server::Context&, server::UserId)> stored;
+};
+
+/// Buying the items of those kinds that nobody starts with, one after another, with coins or else with diamonds.
+Purchase itemsFor(const char* name, std::initializer_list<common::ItemKind> kinds, bool coins) {
+    constexpr int kBudget = 100'000;
+    const char* column = coins ? "coin" : "dia";
+    std::vector<const common::Item*> items;
+    for (const auto kind : kinds) {
+        for (const common::Item& item : common::items(kind)) {
+            if ((coins ? item.coin : item.dia) > 0 && !item.starter) items.push_back(&item);
+        }
+    }
+    const auto priceOf = [coins](const common::Item& item) { return coins ? item.coin : item.dia; };
+    return {
+        name,
+        [=](server::Context& context, server::UserId user) {
+            context.db.run("UPDATE users SET coin = ?, dia = ? WHERE id = ?", kBudget, kBudget, user);
+            for (const auto* item : items) {
+                context.db.run("DELETE FROM belongings WHERE user_id = ? AND item_id = ?", user, item->id);
+            }
+        },
+        [=](support::TestUser& user, int next) {
+            if (next >= std::ssize(items)) return false;
+            const common::shop::ShopBuyJson body{std::string(common::kindWord(items[next]->kind)), items[next]->id,
+                                                 column};
+            const auto reply = user.post("shoppayment", body);
+            return reply.ok() && reply.get<int>("coinError") == 0 && reply.get<int>("diaError") == 0;
+        },
+        [=](server::Context& context, server::UserId user) {
+            // Bought in order, so what is owned must be the first so many, and paid for to the coin.
+            int bought = 0, paid = 0;
+            while (bought < std::ssize(items) && server::belongings::owns(context, user, items[bought]->id)) {
+                paid += priceOf(*items[bought++]);
+            }
+            bool inOrder = true;
+            for (int later = bought; later < std::ssize(items); ++later) {
+                inOrder = inOrder && !server::belongings::owns(context, user, items[later]->id);
+            }
+            const int left = *context.db.one<int>("SELECT iif(?, coin, dia) FROM users WHERE id = ?", coins, user);
+            return std::pair(bought, inOrder && kBudget - left == paid);
+        },
+    };
+}
+
+std::vector<Purchase> purchases() {
+    constexpr int kDiamonds = 1000, kPlaces = 10;
+    using common::ItemKind;
+    return {
+        {"friend places for diamonds",
+         [=](server::Context& context, server::UserId user) {
+             context.db.run("UPDATE users SET dia = ? WHERE id = ?", kDiamonds, user);
+             context.db.run("REPLACE INTO friend_places VALUES (?, ?)", user, kPlaces);
+         },
+         [](support::TestUser& user, int) { return user.post("friendplus", R"({"kind":"dia"})").ok(); },
+         [=](server::Context& context, server::UserId user) {
+             const int added =
+                 *context.db.one<int>("SELECT places FROM friend_places WHERE user_id = ?", user) - kPlaces;
+             const int bought = added / common::kFriendPlacesSold;
+             const int left = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+             return std::pair(bought, kDiamonds - left == bought * common::kFriendPlacesPrice &&
+                                          added % common::kFriendPlacesSold == 0);
+         }},
+        itemsFor("accessories for coins", {ItemKind::Head, ItemKind::Face, ItemKind::Body}, true),
+        itemsFor("room items and mascots for diamonds", {ItemKind::Poster, ItemKind::BodyType}, false),
+    };
+}
+
+TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
+    support::TempFolder folder;
+    const auto data = folder / "server";
+    struct Counts {
+        std::atomic<int> acknowledged, microseconds;
+    };
+    Counts& counts = sharedWithChildren<Counts>();
+
+    const auto registration = Forked([&] {
+                                  support::TestServer server(data);
+                                  return platform::json::write(support::TestUser::registered(server).identity);
+                              }).wait();
+    ASSERT_TRUE(registration.succeeded) << registration.text;
+    const auto signedIn = [&](support::TestServer& server) {
+        support::TestUser user(server);
+        user.identity = platform::json::read<platform::cloud::Identity>(registration.text);
+        if (!user.login().ok()) throw Error("no login");
+        return user;
+    };
+
+    for (const Purchase& purchase : purchases()) {
+        SCOPED_TRACE(purchase.name);
+        const auto buyUntilKilled = [&](std::optional<unsigned> seed) {
+            return [&, seed]() -> std::string {
+                support::TestServer server(data);
+                support::TestUser user = signedIn(server);
+                server.transact([&](server::Context& context) { purchase.reset(context, user.id); });
+                counts.acknowledged = 0;
+                if (seed) dieWithin(counts.microseconds, *seed);
+                const auto began = std::chrono::steady_clock::now();
+                while (purchase.buy(user, counts.acknowledged)) ++counts.acknowledged;
+                const auto spent = std::chrono::steady_clock::now() - began;
+                counts.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(spent).count();
+                return "";
+            };
+        };
+        const auto stored = [&] {
+            return Forked([&] {
+                       support::TestServer server(data);
+                       support::TestUser user = signedIn(server);
+                       std::pair<int, bool> found;
+                       server.transact([&](server::Context& context) { found = purchase.stored(context, user.id); });
+                       return fmt::format("{} {}", found.first, found.second ? "paid" : "NOT PAID AS BOUGHT");
+                   })
+                .wait();
+        };
+
+        // An undisturbed run shows how long the purchases take, within which the kills then fall.
+        const auto whole = Forked(buyUntilKilled({})).wait();
+        ASSERT_TRUE(whole.succeeded) << whole.text;
+        ASSERT_GT(counts.acknowledged, 5);
+        int killedWhileBuying = 0, inDoubt = 0;
+        const int rounds = support::rounds(5);
+        for (int round = 0; round < rounds; ++round) {
+            const auto killed = Forked(buyUntilKilled(round)).wait();
+            killedWhileBuying += !killed.succeeded;
+            const auto after = stored();
+            ASSERT_TRUE(after.succeeded) << "round " << round << ": " << after.text;
+            const int bought = std::stoi(after.text);
+            EXPECT_THAT(after.text, testing::EndsWith(" paid")) << "round " << round;
+            // The one purchase under way when the server died may have been stored without its answer.
+            EXPECT_THAT(bought, testing::AnyOf(counts.acknowledged.load(), counts.acknowledged + 1))
+                << "round " << round;
+            inDoubt += bought != counts.acknowledged;
+        }
+        EXPECT_GT(killedWhileBuying, 0);
+        fmt::print("{}: {} rounds, {} killed while buying, {} with a purchase stored and not answered\n", purchase.name,
+                   rounds, killedWhileBuying, inDoubt);
+    }
 }
 
 }  // namespace
