@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/devtests/sample_page.h"
+#include "common/music.h"
 #include "platform/json.h"
 
 // Samples that each send one request of the app's server with a fixed body and write the reply to the console. Most
@@ -41,19 +42,9 @@ struct DiffClass2 {
     RECORD(dif)
 };
 
-/// Laid out like the music list's share request and its reply.
-struct SendCdShareJson {
-    std::string kind = "share";
-    std::string id, title, song;
-    RECORD(kind, id, title, song)
-};
-
-struct ReceiveCdShareJson {
-    int error = 0;
-    std::string message;
-    bool share = false;
-    RECORD(error, message, share)
-};
+/// The music list's share request and its reply.
+using SendCdShareJson = common::music::S_CdShareJson;
+using ReceiveCdShareJson = common::music::R_CdShareJson;
 
 /// Sends "{}" or a record to one request when it starts, and writes the reply.
 class RequestSample : public Component {

@@ -214,7 +214,7 @@ const Case kCases[] = {
          test.press("ButtonShare");
          EXPECT_EQ(
              test.sentTo("cdshop").dump(),
-             R"({"kind":"share","id":"QXRL-0115","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
+             R"({"kind":"share","id":"QXRL-0115_1","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
          EXPECT_TRUE(test.sees("share = "));
          test.press("ButtonShopUrl");
          EXPECT_THAT(test.app().opened(), testing::ElementsAre("https://example.com/store/qxrl-0115",
