@@ -27,12 +27,6 @@ struct Posted {
     json::Value body;
 };
 
-/// Requests that the shop and music features serve. Until they do, the server refuses them as unknown, and the
-/// client would leave the scene; an empty reply stands in for that refusal, so that the rest of the scene can be
-/// checked. The request itself is always checked as it was sent.
-constexpr std::string_view kServedElsewhere[] = {"diashop",        "eventpayment", "shoppayment",
-                                                 "shoplistmascot", "oracle",       "cdshop"};
-
 class DevScenes;
 
 struct Case {
@@ -71,8 +65,6 @@ public:
             const std::string name = request.url.substr(at + 5);
             record(name, request.body);
             if (const auto reply = open(Crypt::Decrypt(response.body).value_or(""))) keepSecretsOf(*reply);
-            if (response.httpError() && std::ranges::count(kServedElsewhere, name))
-                response = {.status = 200, .body = Crypt::Encrypt("{}")};
             return response;
         });
         launch(test.scene);
