@@ -27,6 +27,8 @@ struct Posted {
     json::Value body;
 };
 
+constexpr std::string_view kWeatherService = "http://127.0.0.1:9/data/2.5/weather";
+
 class DevScenes;
 
 struct Case {
@@ -58,6 +60,7 @@ public:
             log_.append(line).append("\n");
         });
         http::setInterceptor([this](const http::Request& request, http::Transport network) {
+            if (request.url.starts_with(kWeatherService)) return answerWeather(request);
             http::Response response = network(request);
             if (!request.bearer.empty()) keep({request.bearer});
             const size_t at = request.url.find("/api/");
@@ -68,6 +71,12 @@ public:
             return response;
         });
         launch(test.scene);
+    }
+
+    /// Where the weather was asked for, once it was.
+    std::string weatherAsked() {
+        const std::scoped_lock lock(mutex_);
+        return weatherAsked_;
     }
 
     /// The body of the last post of `name`, waiting for it.
@@ -121,6 +130,15 @@ private:
         }
     }
 
+    /// Stands in for the weather service, which is not on this machine.
+    http::Response answerWeather(const http::Request& request) {
+        const size_t key = request.url.find("appid=");
+        if (key != request.url.npos) keep({request.url.substr(key + 6)});
+        const std::scoped_lock lock(mutex_);
+        weatherAsked_ = request.url;
+        return {.status = 200, .body = R"({"weather":[{"id":500,"main":"Rain"}],"wind":{"deg":90,"speed":2.5}})"};
+    }
+
     void keepSecretsOf(const json::Value& value) {
         static const std::set<std::string, std::less<>> kSecretKeys{"key",   "iv",     "idToken",   "refreshToken",
                                                                     "token", "encKey", "changeCode"};
@@ -151,6 +169,7 @@ private:
     std::vector<Posted> posted_;
     std::set<std::string> secrets_;
     std::string log_;
+    std::string weatherAsked_;
 };
 
 /// One that has not asked the new user to be friends already.
@@ -189,6 +208,7 @@ const Case kCases[] = {
          expectBody(test, "ShopBuySample", "shoppayment", R"({"category":"body","id":2})", Reply::Refused);
          expectBody(test, "ShopListRoomSample", "shoplistmascot", "{}");
          expectBody(test, "Oracle", "oracle", "{}");
+         EXPECT_TRUE(test.logged(R"("divination":{)")) << "the day's fortune";
      }},
     {"AMissionForThePuzzle", "RequestSamples", "",
      [](DevScenes& test) {
@@ -207,7 +227,10 @@ const Case kCases[] = {
          EXPECT_EQ(
              test.sentTo("cdshop").dump(),
              R"({"kind":"share","id":"QXRL-0115_1","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
-         EXPECT_TRUE(test.sees("share = "));
+         EXPECT_TRUE(test.sees("message = 「ひかりのステップ」をフレンドにシェアしました"));
+         EXPECT_TRUE(test.sees("share = true"));
+         test.press("ButtonShare");
+         EXPECT_TRUE(test.sees("share = false")) << "shared once";
          test.press("ButtonShopUrl");
          EXPECT_THAT(test.app().opened(), testing::ElementsAre("https://example.com/store/qxrl-0115",
                                                                "https://example.com/music/qxrl-0115"));
@@ -290,6 +313,18 @@ const Case kCases[] = {
          EXPECT_TRUE(mail.starts_with("mailto:dev@example.com?subject=" + text::percentEncode("てすとですよ")));
          EXPECT_EQ(mail.find('\n'), mail.npos);
          EXPECT_THAT(text::percentDecode(mail), testing::HasSubstr("\nLanguage : "));
+     }},
+    {"TheWeatherFromHere", "LoaderSamples",
+     fmt::format("[location]\nenabled = true\nlatitude = 35.5\nlongitude = 139.1\n"
+                 "[weather]\naddress = \"{}\"\nkey = \"0123456789abcdef0123456789abcdef\"\n",
+                 kWeatherService),
+     [](DevScenes& test) {
+         test.press("WeatherLoader");
+         EXPECT_TRUE(test.sees("Location: 35.5 139.1"));
+         test.until([&] { return test.logged(R"("main":"Rain")"); });
+         EXPECT_EQ(test.weatherAsked(), fmt::format("{}?units=metric&lat=35.5&lon=139.1&appid="
+                                                    "0123456789abcdef0123456789abcdef",
+                                                    kWeatherService));
      }},
     {"TheRig", "RigTools", "",
      [](DevScenes& test) {
