@@ -12,6 +12,8 @@
 #include "app/dressup/form/form_controls.h"
 #include "app/room/mascot/mascot_data_load.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace app {
 namespace devtests {
@@ -104,6 +106,37 @@ class LoaderSamples : public SampleScreen {
     size_t next_ = 0;
 };
 
+/// A window onto the world in the rectangle of a canvas object, fitted to what a sprite renderer shows: the place
+/// of the bundle sample's sprite renderer in a scene that is otherwise all canvas.
+class SpriteWindow : public Component {
+public:
+    Ref<Object> over;
+    Ref<SpriteRenderer> shown;
+
+private:
+    void lateUpdate() override {
+        auto& camera = object().get<Camera>();
+        camera.viewport = over->worldRect();
+        const Vec2 size = shown->bounds().size(), room = camera.viewport.size();
+        if (size.x > 0 && size.y > 0 && room.x > 0 && room.y > 0)
+            camera.orthographicSize = std::max(size.y, size.x * room.y / room.x) / 2;
+    }
+};
+
+void addSpriteWindow(Object& root, AssetBundleSample& sample, Object& over) {
+    Object& stage = root.scene().create("SpriteStage");
+    sample.spriteRenderer = stage.addChild("SpriteRenderer").add<SpriteRenderer>();
+    Object& eye = stage.addChild("SpriteCamera");
+    eye.setLocalPosition({0, 0, -10});
+    auto& camera = eye.add<Camera>();
+    // Over the page, which would hide it, and under the dialogs.
+    camera.order = kit::kOrderPage + 1;
+    camera.background.reset();
+    auto& window = eye.add<SpriteWindow>();
+    window.over = over;
+    window.shown = sample.spriteRenderer;
+}
+
 void addBundleButton(Object& column, AssetBundleSample& sample, std::string caption,
                      void (AssetBundleSample::*handler)(const std::shared_ptr<Bundle>&)) {
     actionButton(column, std::move(caption),
@@ -126,7 +159,7 @@ void buildLoaderSamples(Object& root) {
                                at::fill(kit::kMargin, kit::kMargin, kJackets + 2 * kit::kMargin, kit::kMargin));
     auto& bundles = shown.add<AssetBundleSample>();
     kit::label(shown, "Text", at::top(0, 60), "フォント Aa", kit::kHeading.left());
-    kit::picture(shown, "Image", at::bottom(0, 170));
+    addSpriteWindow(root, bundles, kit::picture(shown, "Image", at::bottom(0, 170)).object());
 
     Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, kJackets, kit::kMargin));
     Object& loads = section(column, "Bundles", "バンドル");

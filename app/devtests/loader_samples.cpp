@@ -101,7 +101,6 @@ void AssetBundleSample::AssetLoadSprite(const std::shared_ptr<Bundle>& bundle) {
     if (!bundle) return report("バンドル {} がありません", kBundle);
     const Sprite sprite = bundle->load<Sprite>("190-2423-1");
     image = object().child("Image").get<Image>();
-    image->sprite = sprite;
     if (spriteRenderer) spriteRenderer->sprite = sprite;
     bundle->unload();
 }

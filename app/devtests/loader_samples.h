@@ -40,7 +40,7 @@ public:
     void AssetLoadFont(const std::shared_ptr<Bundle>& bundle);
     /// Puts a copy of "TestImage" under this object.
     void AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle);
-    /// Shows "190-2423-1" in the child "Image" and in `spriteRenderer`.
+    /// Takes the child "Image" into `image`, and shows "190-2423-1" in `spriteRenderer`.
     void AssetLoadSprite(const std::shared_ptr<Bundle>& bundle);
     /// Plays "s40sec".
     void AssetLoadAudioClip(const std::shared_ptr<Bundle>& bundle);

@@ -7,8 +7,10 @@
 #include "app/backend/api/crypt.h"
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/devtests/debug_tools.h"
+#include "app/devtests/loader_samples.h"
 #include "app/devtests/sample_page.h"
 #include "app/puzzle/home/game_home.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -288,7 +290,10 @@ const Case kCases[] = {
          test.press("LoadPrefab");
          EXPECT_EQ(Object::find("AssetBundleSample")->child("TestImage(Clone)").anchoredPosition, Vec2(2, 2));
          test.press("LoadSprite");
-         EXPECT_EQ(test.on<Image>("AssetBundleSample/Image").sprite.name(), "190-2423-1");
+         const auto& sample = test.on<devtests::AssetBundleSample>("AssetBundleSample");
+         EXPECT_EQ(sample.image.get(), &test.on<Image>("AssetBundleSample/Image"));
+         ASSERT_TRUE(sample.spriteRenderer);
+         EXPECT_EQ(sample.spriteRenderer->sprite.name(), "190-2423-1");
          test.press("LoadAudioClip");
          EXPECT_TRUE(test.sees("音: s40sec"));
 
