@@ -250,9 +250,13 @@ std::string OpneMailer::mailAddress(std::string_view recipient) {
                        text::percentEncode(body));
 }
 
-void OpneMailer::OpenMailer() {
+std::optional<std::string> OpneMailer::MAIL_ADRESS() {
     // The address goes into the link as it stands, so it may not carry one of the link's own marks.
-    const auto recipient = sampleSetting("mail_address", R"([^@\s?&#%/:]+@[^@\s?&#%/:]+)");
+    return sampleSetting("mail_address", R"([^@\s?&#%/:]+@[^@\s?&#%/:]+)");
+}
+
+void OpneMailer::OpenMailer() {
+    const auto recipient = MAIL_ADRESS();
     if (!recipient) return;
     const std::string address = mailAddress(*recipient);
     report("メールを開きます");

@@ -111,6 +111,8 @@ private:
 /// Opens the mail program with a mail to the settings' address that carries the machine's particulars.
 class OpneMailer : public Component {
 public:
+    /// The recipient, from the settings; nothing when it is missing or is not a plain address.
+    static std::optional<std::string> MAIL_ADRESS();
     static constexpr std::string_view NEW_LINE_STRING = "\n";
     static constexpr std::string_view CAUTION_STATEMENT = "---------以下の内容はそのままで---------";
 

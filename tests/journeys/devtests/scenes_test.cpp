@@ -6,6 +6,7 @@
 
 #include "app/backend/api/crypt.h"
 #include "app/backend/cloud/fire_base_manager.h"
+#include "app/backend/setting.h"
 #include "app/devtests/debug_tools.h"
 #include "app/devtests/loader_samples.h"
 #include "app/devtests/sample_page.h"
@@ -267,6 +268,13 @@ const Case kCases[] = {
          test.press("SetModelChange");
          EXPECT_TRUE(test.sees("設定 samples.transfer_code がありません"));
          EXPECT_EQ(test.sentTo("modelChangeCode").find("kind")->text, "codeGet") << "no second post";
+     }},
+    {"ATransferCodeOnStaging", "SignInSamples", "[server]\nstaging = true\n",
+     [](DevScenes& test) {
+         Setting::ModeChange();
+         test.press("GetCode");
+         EXPECT_EQ(test.sentTo("modelChangeCode").find("idToken")->text, FireBaseManager::Instance().GetUserId());
+         EXPECT_TRUE(test.logged("引き継ぎコードを受け取りました: ***"));
      }},
     {"AnEmailAccount", "SignInSamples", "[samples]\nemail = \"dev@example.com\"\npassword = \"a1b2c3d4\"\n",
      [](DevScenes& test) {
