@@ -8,6 +8,7 @@
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/backend/setting.h"
 #include "app/devtests/debug_tools.h"
+#include "app/devtests/devtests.h"
 #include "app/devtests/loader_samples.h"
 #include "app/devtests/sample_page.h"
 #include "app/puzzle/home/game_home.h"
@@ -389,6 +390,18 @@ TEST_P(DevScenes, WorkAgainstTheServer) {
     open(GetParam());
     GetParam().play(*this);
     expectNoSecretInTheLog();
+}
+
+using SceneNames = driver::Journey;
+
+TEST_F(SceneNames, AnUnknownOneIsRefusedWithTheKnownOnes) {
+    try {
+        launch("NoSuchScene");
+        ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("NoSuchScene"));
+        for (const std::string& name : devTestScenes()) EXPECT_THAT(error.what(), testing::HasSubstr(name));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DevScenes, testing::ValuesIn(kCases),
