@@ -1,6 +1,7 @@
 // Each developer scene, opened by name against the real server: its controls are worked, and what they sent or changed
 // is checked.
 
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 #include "server/core/officials.h"
 #include "tests/driver/journey.h"
@@ -65,6 +67,7 @@ public:
         });
         http::setInterceptor([this](const http::Request& request, http::Transport network) {
             if (request.url.starts_with(kWeatherService)) return answerWeather(request);
+            if (const auto file = standIn(request.url)) return http::Response{.status = 200, .body = *file};
             http::Response response = network(request);
             if (!request.bearer.empty()) keep({request.bearer});
             const size_t at = request.url.find("/api/");
@@ -75,6 +78,12 @@ public:
             return response;
         });
         launch(test.scene);
+    }
+
+    /// From now on, the storage answers for the file at `path` with `bytes`.
+    void serve(std::string path, std::string bytes) {
+        const std::scoped_lock lock(mutex_);
+        standIns_["/storage/" + path] = std::move(bytes);
     }
 
     /// Where the weather was asked for, once it was.
@@ -134,6 +143,14 @@ private:
         }
     }
 
+    std::optional<std::string> standIn(const std::string& url) {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [path, bytes] : standIns_) {
+            if (url.ends_with(path)) return bytes;
+        }
+        return std::nullopt;
+    }
+
     /// Stands in for the weather service, which is not on this machine.
     http::Response answerWeather(const http::Request& request) {
         const size_t key = request.url.find("appid=");
@@ -174,6 +191,7 @@ private:
     std::set<std::string> secrets_;
     std::string log_;
     std::string weatherAsked_;
+    std::map<std::string, std::string> standIns_;
 };
 
 /// One that has not asked the new user to be friends already.
@@ -243,6 +261,12 @@ const Case kCases[] = {
      [](DevScenes& test) {
          test.press("FriendSample");
          EXPECT_TRUE(test.sees("設定 samples.friend_id がありません"));
+         EXPECT_FALSE(test.wasSent("friend"));
+     }},
+    {"NothingWithASettingOfAnotherForm", "RequestSamples", "[samples]\nfriend_id = \"1, \\\"kind\\\": 2\"\n",
+     [](DevScenes& test) {
+         test.press("FriendSample");
+         EXPECT_TRUE(test.sees("設定 samples.friend_id の形が違います"));
          EXPECT_FALSE(test.wasSent("friend"));
      }},
     {"AFriendLookedUp", "FriendSerch", friendSetting(),
@@ -317,6 +341,14 @@ const Case kCases[] = {
          EXPECT_EQ(test.on<Image>("ImageRawLoad/Image").sprite.size(), Vec2(400, 400));
          EXPECT_EQ(test.on<Image>("ImageRawLoad/RawImage").sprite.size(), Vec2(500, 500));
      }},
+    {"ASmallJacket", "LoaderSamples", "",
+     [](DevScenes& test) {
+         test.serve("cdImage/QXRL-0001.jpg", encodePng(Picture(300, 200, {200, 80, 120, 255})));
+         test.press("ImageRawLoad");
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/Image").sprite.size(), Vec2(300, 200)) << "as far as it reaches";
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/RawImage").sprite.size(), Vec2(300, 200));
+         EXPECT_FALSE(test.sees("ファイルの読み込みに失敗しました"));
+     }},
     {"WeatherAndMail", "LoaderSamples", "[samples]\nmail_address = \"dev@example.com\"\n",
      [](DevScenes& test) {
          test.press("WeatherLoader");
@@ -327,6 +359,13 @@ const Case kCases[] = {
          EXPECT_TRUE(mail.starts_with("mailto:dev@example.com?subject=" + text::percentEncode("てすとですよ")));
          EXPECT_EQ(mail.find('\n'), mail.npos);
          EXPECT_THAT(text::percentDecode(mail), testing::HasSubstr("\nLanguage : "));
+     }},
+    {"AMailAddressThatWouldChangeTheLink", "LoaderSamples",
+     "[samples]\nmail_address = \"dev@example.com?bcc=other@example.com\"\n",
+     [](DevScenes& test) {
+         test.press("OpneMailer");
+         EXPECT_TRUE(test.sees("設定 samples.mail_address の形が違います"));
+         EXPECT_TRUE(test.app().opened().empty());
      }},
     {"TheWeatherFromHere", "LoaderSamples",
      fmt::format("[location]\nenabled = true\nlatitude = 35.5\nlongitude = 139.1\n"
