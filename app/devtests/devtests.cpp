@@ -310,17 +310,18 @@ void buildDebugTools(Object& root) {
 
     Object& debug = section(column, "Debug", "デバッグ表示");
     actionButton(debug, "DebugManager", {&screen, [] {
-                     DebugManager::Instance();
-                     report("DebugCanvas: {}", DebugManager::DebugCanvas->active() ? "表示中" : "隠れています");
-                 }});
+                                             DebugManager::Instance();
+                                             report("DebugCanvas: {}",
+                                                    DebugManager::DebugCanvas->active() ? "表示中" : "隠れています");
+                                         }});
     actionButton(debug, "ClearText", {&screen, [] {
-                     DebugManager::Instance().ClearText();
-                     report("DebugText を空にしました");
-                 }});
+                                          DebugManager::Instance().ClearText();
+                                          report("DebugText を空にしました");
+                                      }});
     actionButton(debug, "CloseDebug", {&screen, [] {
-                     DebugManager::Instance().CloseDebug();
-                     report("DebugCanvas を隠しました");
-                 }});
+                                           DebugManager::Instance().CloseDebug();
+                                           report("DebugCanvas を隠しました");
+                                       }});
 
     Object& presents = section(column, "Presents", "プレゼントの見本");
     Object& list = kit::column(column, "GiftList", at::inColumn(0), {.fitContent = true});
