@@ -92,7 +92,12 @@ void AssetBundleSample::AssetLoadFont(const std::shared_ptr<Bundle>& bundle) {
 void AssetBundleSample::AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle) {
     report("Assetバンドルを読み込みました");
     if (!bundle) return report("バンドル {} がありません", kBundle);
-    if (const Model model = bundle->load<Model>("TestImage")) model.instantiate(&object()).anchoredPosition = {2, 2};
+    if (const Model model = bundle->load<Model>("TestImage")) {
+        Object& copy = model.instantiate(&object());
+        copy.anchoredPosition = {2, 2};
+        // It is a model, which the canvas does not draw; the developer is told where it went.
+        report("{} を置きました", copy.path());
+    }
     bundle->unload();
 }
 
