@@ -33,6 +33,7 @@ struct Posted {
     json::Value body;
 };
 
+/// The weather service, which the test answers for: there is none on this machine.
 constexpr std::string_view kWeatherService = "http://127.0.0.1:9/data/2.5/weather";
 
 class DevScenes;
