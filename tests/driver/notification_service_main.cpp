@@ -1,6 +1,6 @@
 // notification-service LOG: a desktop notification service for tests, on the session bus that the environment names.
-// It writes "notify\tID\tAPP\tSUMMARY\tBODY\tACTIONS" and "close\tID" lines to LOG, and "ready" to its output once it
-// owns the name.
+// It writes "notify\tID\tAPP\tSUMMARY\tBODY\tACTIONS\tHINTS" and "close\tID" lines to LOG, and "ready" to its
+// output once it owns the name. HINTS are "name=value" pairs joined by ",", of the hints that are strings or booleans.
 
 #include <gio/gio.h>
 
@@ -55,7 +55,21 @@ void onCall(GDBusConnection* connection, const char*, const char* path, const ch
         std::string joined;
         for (const char** action = actions; *action; ++action)
             joined += std::string(joined.empty() ? "" : ",") + *action;
-        write("notify\t" + std::to_string(id) + "\t" + app + "\t" + summary + "\t" + body + "\t" + joined);
+        std::string named;
+        GVariantIter iter;
+        const char* key;
+        GVariant* value;
+        g_variant_iter_init(&iter, hints);
+        while (g_variant_iter_next(&iter, "{&sv}", &key, &value)) {
+            std::string text;
+            if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING)) text = g_variant_get_string(value, nullptr);
+            if (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
+                text = g_variant_get_boolean(value) ? "true" : "false";
+            if (!text.empty()) named += std::string(named.empty() ? "" : ",") + key + "=" + text;
+            g_variant_unref(value);
+        }
+        write("notify\t" + std::to_string(id) + "\t" + app + "\t" + summary + "\t" + body + "\t" + joined + "\t" +
+              named);
         g_free(actions);
         g_variant_unref(hints);
         return g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));

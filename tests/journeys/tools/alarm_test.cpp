@@ -175,6 +175,10 @@ TEST_F(DesktopAlarm, RingsAfterTheAppHasExitedAndOnlyForTheLastSwitchingOn) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0], testing::HasSubstr("\talarn\tアラーム起動中\t"));
     EXPECT_THAT(shown[0], testing::HasSubstr("In Foreground"));
+    for (const char* hint : {"sound-name=alarn", "suppress-sound=false", "x-pelloran-color=#FF4444",
+                             "x-pelloran-channel=ch7", "x-pelloran-vibrate=true", "x-pelloran-lights=true"}) {
+        EXPECT_THAT(shown[0], testing::HasSubstr(hint));
+    }
 }
 
 TEST_F(DesktopAlarm, StaysSilentOnceSwitchedOff) {
