@@ -28,17 +28,17 @@ WheelPicker& wheel(Object& parent, std::string name, const Place& place, int cou
 }
 
 void buildPicker(Object& root, Alarm& alarm) {
-    Object& view = kit::dialog(root, "picker_view", "時刻を設定", {kit::kDialogWidth, 780});
+    Object& view = kit::dialog(root, "picker_view", "時刻を設定", {kit::kDialogWidth, 860});
     kit::closeButton(view, {&alarm, &Alarm::Picker_closbt2}).object().name = "Picker_closbt2";
-    Object& well = kit::panel(view, "Well", at::top(kit::kDialogHeadHeight + 40, kWheelSize.y, 60), kit::kWell, 32);
+    Object& well = kit::panel(view, "Well", at::top(kit::kDialogHeadHeight + 84, kWheelSize.y, 60), kit::kWell, 32);
     kit::panel(well, "Band", at::centre({510, kItemHeight}), kit::kAccentSoft, kit::kPill);
     alarm.h_ScrollRect = wheel(well, "Hour", at::centre(kWheelSize, {-120, 0}), 24);
     alarm.m_ScrollRect = wheel(well, "Minute", at::centre(kWheelSize, {120, 0}), 60);
     kit::label(well, "Colon", at::centre({60, kItemHeight}), ":", kit::kTitle.sized(60));
     for (const auto& [name, caption, x] :
          {std::tuple{"HourUnit", "時", -120.f}, std::tuple{"MinuteUnit", "分", 120.f}}) {
-        kit::label(view, name, at::topCentre(kit::kDialogHeadHeight + 56 + kWheelSize.y, {120, 40}).movedBy({x, 0}),
-                   caption, kit::kSmall.bold());
+        kit::label(view, name, at::topCentre(kit::kDialogHeadHeight + 32, {120, 40}).movedBy({x, 0}), caption,
+                   kit::kSmall.bold());
     }
     kit::button(view, "Picker_closbt", kit::dialogButtonLeft(), "キャンセル", {&alarm, &Alarm::Picker_closbt},
                 kit::Style::Secondary);
