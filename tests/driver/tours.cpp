@@ -17,6 +17,12 @@ void tapInTurn(Driver& app, std::initializer_list<std::string_view> targets) {
     }
 }
 
+/// Taps a button of a dialog that only some visits bring, such as a tutorial shown the first time.
+void pastDialog(Driver& app, std::string_view button) {
+    app.wait(1);
+    if (sight::reachable(button)) app.tap(button);
+}
+
 void settings(Driver& app) {
     tapInTurn(app, {"@Icons/option", "@Tiles/Profile", "@Greeting/Edit", "決定", "@HeaderBackButton", "@Tiles/Push",
                     "@HeaderBackButton", "@Tiles/ModelChange", "発行する", "OK", "@Tiles/Friend", "@Tabs/Tab1",
@@ -95,10 +101,14 @@ void cameras(Driver& app) {
     app.untilScene("CharaCamera");
     tapInTurn(app, {"@TateUI/ShotButton", "保存", "@TateUI/MenuButton/ARButton"});
     app.untilScene("ARCamera");
-    // Each of the three scenes has a tutorial of its own the first time.
-    tapInTurn(app, {"OK", "あるく", "@ShotGroup/ShotButton", "@PreviewPanel", "撮り直す", "@Top/BackButton"});
+    // The AR camera, the room and its share mode each have a tutorial of their own the first time.
+    pastDialog(app, "OK");
+    tapInTurn(app, {"あるく", "@ShotGroup/ShotButton", "@PreviewPanel", "撮り直す", "@Top/BackButton"});
     app.untilScene("Pirel");
-    tapInTurn(app, {"OK", "@ShareButton", "OK", "@ShotPanel/ShotButton", "やめる", "@TopBar/BackButton"});
+    pastDialog(app, "OK");
+    tapInTurn(app, {"@ShareButton"});
+    pastDialog(app, "OK");
+    tapInTurn(app, {"@ShotPanel/ShotButton", "やめる", "@TopBar/BackButton"});
     goHome(app);
 }
 
@@ -148,9 +158,13 @@ void calendar(Driver& app) {
 void fortune(Driver& app) {
     tapInTurn(app, {"@Icons/lucky"});
     app.untilScene("Uranai");
-    app.until([&] { return sight::reachable("@OkayButton") || sight::reachable("OK"); }, "the fortune");
-    while (sight::reachable("OK")) tapInTurn(app, {"OK"});
-    tapInTurn(app, {"@OkayButton"});
+    // The result's own button is captioned "OK" too: tap other OKs (the tutorial's) only while it is covered.
+    for (;;) {
+        app.until([&] { return sight::reachable("@OkayButton") || sight::reachable("OK"); }, "the fortune");
+        if (sight::reachable("@OkayButton")) break;
+        app.tap("OK");
+    }
+    app.tap("@OkayButton");
     app.untilScene("TopMenu");
 }
 
@@ -162,16 +176,12 @@ void alarm(Driver& app) {
 }
 
 void shops(Driver& app) {
-    const auto pastDialog = [&](std::string_view button) {
-        app.wait(1);
-        if (sight::reachable(button)) app.tap(button);
-    };
     tapInTurn(app, {"@Icons/shop", "アイテムショップ"});
     app.untilScene("ItemShop");
-    pastDialog("OK");
+    pastDialog(app, "OK");
     tapInTurn(app, {"ダイヤショップ"});
     app.untilText("おためしパック");
-    pastDialog("20歳以上");
+    pastDialog(app, "20歳以上");
     tapInTurn(app, {"¥120", "購入する"});
     app.untilText("購入が正常に完了しました");
     tapInTurn(app, {"OK", "もどる", "ルームアイテム", "ポスター", "もどる", "アクセサリー・マスコット", "ぼうし",
