@@ -97,12 +97,15 @@ struct Texture::Source {
     std::string file;
     Picture picture;
     Alpha alpha = Alpha::Straight;
+    /// Clear everywhere, as a render target starts: there is nothing to look at.
+    bool blank = false;
     Traits traits;
     std::once_flag prepared;
 
     /// Brings the pixels into the form the card takes. A worker and the main thread may both ask; one does it.
     void prepare(const std::string& name) {
         std::call_once(prepared, [&] {
+            if (blank) return;
             if (!file.empty()) picture = decode(name);
             flipRows(picture);
             if (alpha == Alpha::Straight) premultiply(picture);
@@ -153,7 +156,9 @@ std::shared_ptr<Texture> Texture::fromPicture(Picture picture, std::string name,
 }
 
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
-    return fromPicture({std::max(width, 1), std::max(height, 1)});
+    auto texture = fromPicture({std::max(width, 1), std::max(height, 1)});
+    texture->source_->blank = true;
+    return texture;
 }
 
 int Texture::liveCount() { return liveTextures; }
