@@ -44,6 +44,8 @@ void takeTurn(Driver& driver) {
     // Dialogs that want an answer before anything else: the age asked before diamonds are sold is one of them.
     if (tapCaption(driver, {"OK", "同意する", "20歳以上", registering || scene == "Adv" ? "はい" : "いいえ"})) return;
     if (tapAny(driver, {"@Close"})) return;
+    // After a shot a camera waits for a choice, which the AR camera shows only after a tap. The shot is not kept.
+    if (tapCaption(driver, {"撮り直す"}) || tapAny(driver, {"@PreviewPanel"})) return;
 
     if (scene == "Title") {
         tapAny(driver, {"@Panel/Back", "@TapArea"});

@@ -60,6 +60,14 @@ protected:
         return replies;
     }
 
+    /// Goes home while the camera waits to hear what becomes of its shot.
+    void shootAndGoHome(std::string_view shutter, std::string_view shown) {
+        tap(shutter);
+        untilText(shown);
+        home();
+        EXPECT_EQ(scene(), "TopMenu");
+    }
+
     bool succeeded = false;
 };
 
@@ -118,6 +126,17 @@ TEST_F(DriverTest, TheWayHomeAnswersTheAgeQuestionOfTheDiamondShop) {
     untilText("ダイヤのご購入の前に");
     home();
     EXPECT_EQ(scene(), "TopMenu");
+}
+
+TEST_F(DriverTest, TheWayHomeLeavesTheARCameraWithAShotWaiting) {
+    launch("ARCamera");
+    tap("OK");
+    shootAndGoHome("@ShotGroup/ShotButton", "タップしてつづける");
+}
+
+TEST_F(DriverTest, TheWayHomeLeavesTheTalentCameraWithAShotWaiting) {
+    launch("CharaCamera");
+    shootAndGoHome("@TateUI/ShotButton", "この写真をどうする？");
 }
 
 TEST_F(DriverTest, ARestartKeepsTheAccountAndAnotherDeviceHasItsOwn) {
