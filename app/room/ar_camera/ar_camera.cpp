@@ -102,6 +102,15 @@ private:
     }
 };
 
+/// Turns the camera with the sideways layout, so that the mascots stand upright in it.
+class RollWithLayout : public Component {
+public:
+    Ref<Object> _yokoui;
+
+private:
+    void lateUpdate() override { object().setLocalEuler({0, 180, _yokoui->active() ? -90.f : 0.f}); }
+};
+
 /// Lights the tab that is on, which cannot be tapped.
 class TabLook : public Component {
     void lateUpdate() override {
@@ -145,6 +154,19 @@ void ARCameraShotController::shot() {
     }
 }
 
+void ARcameraShotButton::Flash() {
+    _flash_obj->setActive(true);
+    for (const Ref<Object>& hidden : {_tate_CameraChange, _tate_shot, _tate_menubutton}) hidden->setActive(false);
+    _touchPanel->setActive(true);
+}
+
+void PanelTouch::update() {
+    if (!input::pointerDown()) return;
+    _popUpwindow->setActive(true);
+    _popUpwindowyoko->setActive(true);
+    _touchPanel->setActive(false);
+}
+
 void ARCameraPreviewPanel::update() {
     if (input::pointerDown()) _popUpwindow->setActive(true);
 }
@@ -152,21 +174,26 @@ void ARCameraPreviewPanel::update() {
 void ARCameraPopUpwindow::onEnable() {
     kit::play(kit::Click::Open);
     kit::popIn(object());
-    _previewpanel->setActive(false);
+    if (_previewpanel) _previewpanel->setActive(false);
 }
 
 void ARCameraPopUpwindow::onDisable() {
+    if (_twin) _twin->setActive(false);
     if (!sharing_) restore();
 }
 
 void ARCameraPopUpwindow::restore() {
     sharing_ = false;
     startMascotAnimation(_maincontroller->get<MascotDataLoad>());
-    for (Object* shown : {sliders.get(), _mainmenuMotion.get(), _mainmenuBack.get(), _mainmenuMascot.get()}) {
-        shown->setActive(true);
+    // The sideways layout has no sliders, tabs or icon rows.
+    for (const Ref<Object>& shown : {sliders, _mainmenuMotion, _mainmenuBack, _mainmenuMascot}) {
+        if (shown) shown->setActive(true);
     }
-    _mainmenuMascotIcon->setActive(_mainmenuMascot->get<ARCameraMenuTab>()._PushFlag);
-    _mainmenuMotionIcon->setActive(_mainmenuMotion->get<ARCameraMenuTab>()._PushFlag);
+    const auto showRow = [](const Ref<Object>& row, const Ref<Object>& tab) {
+        if (row) row->setActive(tab->get<ARCameraMenuTab>()._PushFlag);
+    };
+    showRow(_mainmenuMascotIcon, _mainmenuMascot);
+    showRow(_mainmenuMotionIcon, _mainmenuMotion);
 }
 
 void ARCameraPopUpwindow::OK() {
@@ -223,7 +250,8 @@ void buildARCamera(Object& root) {
     auto& control = touchPanel.add<ObjTouchAction>();
     control.setEnabled(false);
 
-    Object& ui = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    Object& canvas = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    Object& ui = kit::group(canvas, "TateUI");
     auto& raw = buildLiveCamera<Raw>(live);
 
     Object& main = root.addChild("MainController");
@@ -324,8 +352,11 @@ void buildARCamera(Object& root) {
     previewPanel.add<ARCameraPreviewPanel>()._popUpwindow = window.object();
 
     // The shutter's row, with the mode buttons, is what a shot takes away.
+    const std::vector<Ref<View>> photo{Ref<View>(live.get<Canvas>()), Ref<View>(camera),
+                                       Ref<View>(stillCanvas.get<Canvas>())};
     auto& capture = bottom.add<TestCapture>();
-    capture.ArCam = {Ref<View>(live.get<Canvas>()), Ref<View>(camera), Ref<View>(stillCanvas.get<Canvas>())};
+    capture.ArCam = photo;
+    capture.ui = ui.getOrAdd<CanvasGroup>();
     capture.obj = still.object();
     capture.shotsound = resource<Clip>("Sounds/se_shot");
     auto& shooter = bottom.add<ARCameraShotController>();
@@ -358,6 +389,63 @@ void buildARCamera(Object& root) {
     window._mainmenuMascotIcon = mascotRow;
     window._mainmenuMotionIcon = motionRow;
     window._previewpanel = previewPanel;
+
+    Object& yoko = shotKit::sideways(canvas, "YokoUI");
+    yoko.setActive(false);
+    auto& layout = root.add<shotKit::LayoutSwitch>();
+    layout._upright = {ui};
+    layout._sideways = {yoko};
+    eye.add<RollWithLayout>()._yokoui = yoko;
+    kit::roundButton(bottom, "CameraChange", at::midRight(0, Vec2(kit::kTouch)), "screen_rotation",
+                     {&layout, &shotKit::LayoutSwitch::ChangeLayout});
+
+    Object& menuButton =
+        kit::button(yoko, "MenuButton", at::topLeft(Vec2(kit::kMargin), {240, kit::kTouch}), "メニュー",
+                    {&layout, &shotKit::LayoutSwitch::ChangeLayout}, kit::Style::Secondary, "screen_rotation")
+            .object();
+    Object& yokoChange =
+        kit::button(yoko, "CharaCameraButton", at::topRight(Vec2(kit::kMargin), {320, kit::kTouch}), "タレントカメラ",
+                    {&scene, &ARCamera::MoveCharaCamera}, kit::Style::Primary, "switch_camera")
+            .object();
+    Button& yokoShutter = kit::roundButton(yoko, "ShotButton", at::bottomCentre(50, Vec2(kShutterSize)), "photo_camera",
+                                           {}, kit::Style::Primary);
+    addNoCameraNotice(raw, menuButton, at::topLeft({0, kit::kTouch + kit::kGap}, {520, 96}));
+    auto& yokoCapture = yokoShutter.object().add<TestCapture>();
+    yokoCapture.ArCam = photo;
+    yokoCapture.obj = still.object();
+    yokoCapture.shotsound = capture.shotsound;
+    yokoCapture.ui = yoko.getOrAdd<CanvasGroup>();
+    Object& yokoPreview = shotKit::preview(yoko);
+    Object& shotTouch = kit::group(yoko, "TouchPanel");
+    shotTouch.add<TouchArea>();
+    kit::chip(shotTouch, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
+    shotTouch.setActive(false);
+    auto& yokoWindow = shotKit::popUp<ARCameraPopUpwindow>(yoko);
+
+    auto& flasher = yokoShutter.object().add<ARcameraShotButton>();
+    flasher._flash_obj = flash;
+    flasher._tate_CameraChange = yokoChange;
+    flasher._tate_shot = yokoShutter.object();
+    flasher._tate_menubutton = menuButton;
+    flasher._touchPanel = shotTouch;
+    yokoShutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
+    yokoShutter.onClick.add({&yokoCapture, &TestCapture::PreveiwShot});
+    yokoShutter.onClick.add({&flasher, &ARcameraShotButton::Flash});
+    yokoShutter.onClick.add({&yokoPreview, [&yokoPreview] { yokoPreview.setActive(true); }});
+
+    auto& panelTouch = shotTouch.add<PanelTouch>();
+    panelTouch._popUpwindow = window.object();
+    panelTouch._popUpwindowyoko = yokoWindow.object();
+    panelTouch._touchPanel = shotTouch;
+    yokoWindow.Raw = still.object();
+    yokoWindow._shotbutton = yokoShutter.object();
+    yokoWindow._cameraChange = yokoChange;
+    yokoWindow._previewimage = yokoPreview;
+    yokoWindow._twitter = root;
+    yokoWindow._maincontroller = main;
+    yokoWindow._mainmenuBack = menuButton;
+    yokoWindow._twin = window.object();
+    window._twin = yokoWindow.object();
 }
 
 }  // namespace app

@@ -16,6 +16,9 @@ public:
     void MoveSceneTalentPick();
 };
 
+/// Sits in the scene and does nothing.
+class CharaCameraMainController : public Component {};
+
 /// Shows the picked talents' stand pictures, loading their bundles one after another in pick order. The scene is
 /// ready when all are in; a picture that cannot be had leaves its slot empty.
 class InitCharaCamera : public Component {
@@ -86,14 +89,6 @@ public:
     Ref<Object> Raw, _shotbutton, _cameraChange, _MenuButton, _previewimage, _flash, _popup, _popupyoko;
 
     void Shot();
-};
-
-/// Turns from one layout to the other.
-class CharaCameraLayout : public Component {
-public:
-    Ref<Object> _tateui, _yokoui, _characters, _charactersyoko;
-
-    void ChangeLayout();
 };
 
 void buildCharaCamera(Object& root);
