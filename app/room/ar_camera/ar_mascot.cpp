@@ -80,8 +80,9 @@ void ObjTouchAction::onPointer(PointerAction action, const PointerData& event) {
     Object& moved = *hit->object;
     const float across = transformFlag == MOVE ? -1 : transformFlag == ANGLE ? 1 : 0;
     if (across == 0) return;
-    // Along the picture's own axes, which lie across the screen while the camera is turned for the sideways layout.
-    const Vec2 delta = inTurnedAxes(event.delta, Camera::main()->object().localEuler().z);
+    // Along the picture's own axes, which lie across the screen while the camera is turned for the sideways layout:
+    // a camera turned one way turns the picture the other.
+    const Vec2 delta = inTurnedAxes(event.delta, -Camera::main()->object().localEuler().z);
     moved.setPosition(moved.position() + Vec3(across * delta.x, delta.y, 0) / kDragToWorld);
 }
 
