@@ -137,6 +137,34 @@ Slider& angleSlider(Object& panel, std::string name, int row, std::string captio
     return slider;
 }
 
+/// Hidden; over a shot, it takes the touch that leads on to the pop-up.
+Object& tapToGoOn(Object& layout, std::string name) {
+    Object& panel = kit::group(layout, std::move(name));
+    panel.add<TouchArea>();
+    kit::chip(panel, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
+    panel.setActive(false);
+    return panel;
+}
+
+/// The still of the shot goes onto `still`, and the controls are `controls`.
+TestCapture& addCapture(Object& shutter, const std::vector<Ref<View>>& photo, Object& still, Object& controls) {
+    auto& capture = shutter.add<TestCapture>();
+    capture.ArCam = photo;
+    capture.obj = still;
+    capture.shotsound = resource<Clip>("Sounds/se_shot");
+    capture.ui = controls.getOrAdd<CanvasGroup>();
+    return capture;
+}
+
+/// What either shutter does besides clearing its controls away: the pose holds, the still is taken and the frame
+/// round it shows.
+void wireShutter(Button& shutter, MascotDataLoad& mascots, TestCapture& capture, Callback<> clear, Object& frame) {
+    shutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
+    shutter.onClick.add({&capture, &TestCapture::PreveiwShot});
+    shutter.onClick.add(std::move(clear));
+    shutter.onClick.add({&frame, [&frame] { frame.setActive(true); }});
+}
+
 }  // namespace
 
 void ARCamera::start() {
@@ -344,21 +372,14 @@ void buildARCamera(Object& root) {
     flash.add<ShotFlash>();
     flash.setActive(false);
     Object& preview = shotKit::preview(ui);
-    Object& previewPanel = kit::group(ui, "PreviewPanel");
-    previewPanel.add<TouchArea>();
-    kit::chip(previewPanel, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
-    previewPanel.setActive(false);
+    Object& previewPanel = tapToGoOn(ui, "PreviewPanel");
     auto& window = shotKit::popUp<ARCameraPopUpwindow>(ui);
     previewPanel.add<ARCameraPreviewPanel>()._popUpwindow = window.object();
 
     // The shutter's row, with the mode buttons, is what a shot takes away.
     const std::vector<Ref<View>> photo{Ref<View>(live.get<Canvas>()), Ref<View>(camera),
                                        Ref<View>(stillCanvas.get<Canvas>())};
-    auto& capture = bottom.add<TestCapture>();
-    capture.ArCam = photo;
-    capture.ui = ui.getOrAdd<CanvasGroup>();
-    capture.obj = still.object();
-    capture.shotsound = resource<Clip>("Sounds/se_shot");
+    auto& capture = addCapture(bottom, photo, still.object(), ui);
     auto& shooter = bottom.add<ARCameraShotController>();
     shooter._flashobj = flash;
     shooter._shotbutton = bottom;
@@ -370,20 +391,21 @@ void buildARCamera(Object& root) {
     shooter._mainmenuMascot = mascotTab.object();
     shooter._mainmenuMascotIcon = mascotRow;
     shooter._mainmenuMotionIcon = motionRow;
-    shutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
-    shutter.onClick.add({&capture, &TestCapture::PreveiwShot});
-    shutter.onClick.add({&shooter, &ARCameraShotController::shot});
-    shutter.onClick.add({&preview, [&preview] { preview.setActive(true); }});
+    wireShutter(shutter, mascots, capture, {&shooter, &ARCameraShotController::shot}, preview);
 
     root.add<TwitterScreenShot>();
-    window.Raw = still.object();
-    window._shotbutton = bottom;
-    window._cameraChange = talentCamera.object();
-    window._previewimage = preview;
-    window._twitter = root;
-    window._maincontroller = main;
+    // What a layout's pop-up brings back, and what it shares with the other's.
+    const auto answer = [&](ARCameraPopUpwindow& popUp, Object& shot, Object& change, Object& frame, Object& menu) {
+        popUp.Raw = still.object();
+        popUp._shotbutton = shot;
+        popUp._cameraChange = change;
+        popUp._previewimage = frame;
+        popUp._twitter = root;
+        popUp._maincontroller = main;
+        popUp._mainmenuBack = menu;
+    };
+    answer(window, bottom, talentCamera.object(), preview, back.object());
     window.sliders = sliderPanel;
-    window._mainmenuBack = back.object();
     window._mainmenuMotion = motionTab.object();
     window._mainmenuMascot = mascotTab.object();
     window._mainmenuMascotIcon = mascotRow;
@@ -410,16 +432,9 @@ void buildARCamera(Object& root) {
     Button& yokoShutter = kit::roundButton(yoko, "ShotButton", at::bottomCentre(50, Vec2(kShutterSize)), "photo_camera",
                                            {}, kit::Style::Primary);
     addNoCameraNotice(raw, menuButton, at::topLeft({0, kit::kTouch + kit::kGap}, {520, 96}));
-    auto& yokoCapture = yokoShutter.object().add<TestCapture>();
-    yokoCapture.ArCam = photo;
-    yokoCapture.obj = still.object();
-    yokoCapture.shotsound = capture.shotsound;
-    yokoCapture.ui = yoko.getOrAdd<CanvasGroup>();
+    auto& yokoCapture = addCapture(yokoShutter.object(), photo, still.object(), yoko);
     Object& yokoPreview = shotKit::preview(yoko);
-    Object& shotTouch = kit::group(yoko, "TouchPanel");
-    shotTouch.add<TouchArea>();
-    kit::chip(shotTouch, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
-    shotTouch.setActive(false);
+    Object& shotTouch = tapToGoOn(yoko, "TouchPanel");
     auto& yokoWindow = shotKit::popUp<ARCameraPopUpwindow>(yoko);
 
     auto& flasher = yokoShutter.object().add<ARcameraShotButton>();
@@ -428,22 +443,13 @@ void buildARCamera(Object& root) {
     flasher._tate_shot = yokoShutter.object();
     flasher._tate_menubutton = menuButton;
     flasher._touchPanel = shotTouch;
-    yokoShutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
-    yokoShutter.onClick.add({&yokoCapture, &TestCapture::PreveiwShot});
-    yokoShutter.onClick.add({&flasher, &ARcameraShotButton::Flash});
-    yokoShutter.onClick.add({&yokoPreview, [&yokoPreview] { yokoPreview.setActive(true); }});
+    wireShutter(yokoShutter, mascots, yokoCapture, {&flasher, &ARcameraShotButton::Flash}, yokoPreview);
 
     auto& panelTouch = shotTouch.add<PanelTouch>();
     panelTouch._popUpwindow = window.object();
     panelTouch._popUpwindowyoko = yokoWindow.object();
     panelTouch._touchPanel = shotTouch;
-    yokoWindow.Raw = still.object();
-    yokoWindow._shotbutton = yokoShutter.object();
-    yokoWindow._cameraChange = yokoChange;
-    yokoWindow._previewimage = yokoPreview;
-    yokoWindow._twitter = root;
-    yokoWindow._maincontroller = main;
-    yokoWindow._mainmenuBack = menuButton;
+    answer(yokoWindow, yokoShutter.object(), yokoChange, yokoPreview, menuButton);
     yokoWindow._twin = window.object();
     window._twin = yokoWindow.object();
 }

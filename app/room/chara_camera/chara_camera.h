@@ -3,6 +3,7 @@
 #include "app/frame/events/velmor_behaviour.h"
 #include "engine/assets/bundle.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 
 // The talent camera: stand pictures of up to three picked talents over the live picture, each moved by one finger
 // and sized by two, in an upright and a sideways layout.
@@ -32,6 +33,8 @@ public:
     std::vector<std::string> list;
     int _loadcnt = 0;
     Routine _maincol;
+    /// Not used.
+    Ref<Image> image;
 
     void AssetLoadTalent(const std::shared_ptr<Bundle>& bundle);
 
