@@ -196,6 +196,10 @@ TEST_F(ArCamera, TheSidewaysLayoutHasItsOwnShutterAndPopUp) {
     EXPECT_FLOAT_EQ(eye.localEuler().z, 0);
     EXPECT_TRUE(canTap("@Top/BackButton"));
     EXPECT_FALSE(sees("この写真をどうする")) << "the upright pop-up closed with the sideways one";
+
+    tap("@Bottom/CameraChange");
+    home();
+    EXPECT_EQ(scene(), "TopMenu") << "the way home knows the sideways layout";
 }
 
 }  // namespace
