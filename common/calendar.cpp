@@ -18,38 +18,68 @@ int monday(int year, int month, int nth) {
     return 1 + (8 - first) % 7 + 7 * (nth - 1);
 }
 
-// The equinoxes as the observatory reckons them for these years.
-int vernalEquinox(int year) { return static_cast<int>(20.8431 + 0.242194 * (year - 1980)) - (year - 1980) / 4; }
-int autumnalEquinox(int year) { return static_cast<int>(23.2488 + 0.242194 * (year - 1980)) - (year - 1980) / 4; }
+// The equinoxes as the observatory reckons them: the day of the month in March and in September. The constants move
+// with the turn of the century, and the leap years' correction counts from 1983 before 1980.
+int equinox(int year, double before1980, double until2099, double after2099) {
+    const double base = year < 1980 ? before1980 : year <= 2099 ? until2099 : after2099;
+    const int leaps = year < 1980 ? (year - 1983) / 4 : (year - 1980) / 4;  // truncated toward zero
+    return static_cast<int>(base + 0.242194 * (year - 1980)) - leaps;
+}
+int vernalEquinox(int year) { return equinox(year, 20.8357, 20.8431, 21.8510); }
+int autumnalEquinox(int year) { return equinox(year, 23.2588, 23.2488, 24.2488); }
 
-/// The holidays that the law names, without those that follow from them. Keyed by month and day.
+/// The holidays that the law names in a year, without those that follow from them. Keyed by month and day.
 std::map<std::pair<int, int>, std::string> namedHolidays(int year) {
     std::map<std::pair<int, int>, std::string> days{
-        {{1, 1}, "元日"},
-        {{1, monday(year, 1, 2)}, "成人の日"},
-        {{2, 11}, "建国記念の日"},
-        {{2, 23}, "天皇誕生日"},
-        {{3, vernalEquinox(year)}, "春分の日"},
-        {{4, 29}, "昭和の日"},
-        {{5, 3}, "憲法記念日"},
-        {{5, 4}, "みどりの日"},
-        {{5, 5}, "こどもの日"},
-        {{9, monday(year, 9, 3)}, "敬老の日"},
-        {{9, autumnalEquinox(year)}, "秋分の日"},
-        {{11, 3}, "文化の日"},
+        {{1, 1}, "元日"},           {{3, vernalEquinox(year)}, "春分の日"},   {{5, 3}, "憲法記念日"},
+        {{5, 5}, "こどもの日"},     {{9, autumnalEquinox(year)}, "秋分の日"}, {{11, 3}, "文化の日"},
         {{11, 23}, "勤労感謝の日"},
     };
+    const auto add = [&](int month, int day, const char* name) { days.insert({{month, day}, name}); };
+    add(1, year < 2000 ? 15 : monday(year, 1, 2), "成人の日");
+    if (year >= 1967) add(2, 11, "建国記念の日");
+    if (year <= 1988) add(4, 29, "天皇誕生日");
+    if (year >= 1989 && year <= 2018) add(12, 23, "天皇誕生日");
+    if (year >= 2020) add(2, 23, "天皇誕生日");
+    if (year >= 1989 && year <= 2006) add(4, 29, "みどりの日");
+    if (year >= 2007) add(4, 29, "昭和の日"), add(5, 4, "みどりの日");
+    if (year >= 1966) add(9, year < 2003 ? 15 : monday(year, 9, 3), "敬老の日");
     // The summer of the Games moved three of them.
     if (year == 2020) {
-        days.insert({{{7, 23}, "海の日"}, {{7, 24}, "スポーツの日"}, {{8, 10}, "山の日"}});
+        add(7, 23, "海の日"), add(7, 24, "スポーツの日"), add(8, 10, "山の日");
     } else if (year == 2021) {
-        days.insert({{{7, 22}, "海の日"}, {{7, 23}, "スポーツの日"}, {{8, 8}, "山の日"}});
+        add(7, 22, "海の日"), add(7, 23, "スポーツの日"), add(8, 8, "山の日");
     } else {
-        days.insert(
-            {{{7, monday(year, 7, 3)}, "海の日"}, {{8, 11}, "山の日"}, {{10, monday(year, 10, 2)}, "スポーツの日"}});
+        if (year >= 1996) add(7, year < 2003 ? 20 : monday(year, 7, 3), "海の日");
+        if (year >= 2016) add(8, 11, "山の日");
+        if (year >= 1966) {
+            add(10, year < 2000 ? 10 : monday(year, 10, 2), year < 2020 ? "体育の日" : "スポーツの日");
+        }
+    }
+    // The days of the imperial ceremonies that a law of their own made holidays.
+    static constexpr struct {
+        int year, month, day;
+        const char* name;
+    } kCeremonies[] = {{1959, 4, 10, "皇太子明仁親王の結婚の儀"},
+                       {1989, 2, 24, "昭和天皇の大喪の礼"},
+                       {1990, 11, 12, "即位礼正殿の儀"},
+                       {1993, 6, 9, "皇太子徳仁親王の結婚の儀"},
+                       {2019, 5, 1, "天皇の即位の日"},
+                       {2019, 10, 22, "即位礼正殿の儀"}};
+    for (const auto& each : kCeremonies) {
+        if (each.year == year) add(each.month, each.day, each.name);
     }
     return days;
 }
+
+/// Since 12 April 1973 a holiday on a Sunday gives a day off; until 2006 that was the Monday alone, and from 2007 it is
+/// the first day after it that is no holiday.
+constexpr int kSubstitutesFrom = 19730412;
+constexpr int kLaterSubstitutesFrom = 2007;
+/// Since 27 December 1985 a day between two holidays is one too.
+constexpr int kBetweenFrom = 1986;
+
+int dateNumber(const platform::clock::LocalTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
 
 }  // namespace
 
@@ -69,11 +99,11 @@ std::vector<Holiday> holidays(int year, int month) {
         // A substitute for a holiday on a Sunday is the first day after it that is no holiday itself; it may also
         // fall in the next month, so walk back through the run of holidays before this day.
         bool substitute = false;
-        for (int back = 1;; ++back) {
+        for (int back = 1; back == 1 || year >= kLaterSubstitutesFrom; ++back) {
             const auto before = platform::clock::local(platform::clock::toTime({year, month, day - back, 12}));
             if (!isNamed(before.month, before.day) || before.year != year) break;
             if (before.weekday == 0) {
-                substitute = true;
+                substitute = dateNumber(before) >= kSubstitutesFrom;
                 break;
             }
         }
@@ -84,7 +114,8 @@ std::vector<Holiday> holidays(int year, int month) {
         // A weekday between two holidays is a holiday too.
         const auto previous = platform::clock::local(platform::clock::toTime({year, month, day - 1, 12}));
         const auto next = platform::clock::local(platform::clock::toTime({year, month, day + 1, 12}));
-        if (date.weekday != 0 && isNamed(previous.month, previous.day) && isNamed(next.month, next.day)) {
+        if (year >= kBetweenFrom && date.weekday != 0 && isNamed(previous.month, previous.day) &&
+            isNamed(next.month, next.day)) {
             found.push_back({day, "国民の休日"});
         }
     }

@@ -60,9 +60,10 @@ struct Schedule {
 /// The longest memo, in UTF-16 units.
 inline constexpr int kMemoLength = 60;
 
-/// The years whose holidays the rules below know: those of the present law.
-inline constexpr int kFirstYear = 2020;
-inline constexpr int kLastYear = 2099;
+/// The years whose holidays the rules below know: from the first whole year of the holiday law to the last for which
+/// the equinoxes are reckoned.
+inline constexpr int kFirstYear = 1949;
+inline constexpr int kLastYear = 2150;
 
 /// Japan's public holidays of a month, by rule: the fixed days, the Mondays, both equinoxes, the substitute day after
 /// a holiday on a Sunday, and a day that lies between two holidays. Each entry is the day of the month and its name.

@@ -1,6 +1,7 @@
 // pelloran-notify: waits out a notification's delay apart from the app, raises it and waits for its answer.
 //
 //     pelloran-notify --id N --delay MS --state DIR --app PROGRAM --title T --text X [--sound NAME]
+//                     [--color #RRGGBB] [--channel NAME] [--vibrate] [--lights]
 //                     [--foreground|--background IDENTIFIER TITLE]...
 
 #include <unistd.h>
@@ -18,6 +19,7 @@ using namespace platform;
 int main(int argc, char** argv) {
     notify::Notification notification;
     std::string state, app;
+    bool sound = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const auto next = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -27,7 +29,11 @@ int main(int argc, char** argv) {
         if (flag == "--app") app = next();
         if (flag == "--title") notification.title = next();
         if (flag == "--text") notification.text = next();
-        if (flag == "--sound") notification.soundName = next();
+        if (flag == "--sound") notification.soundName = next(), sound = true;
+        if (flag == "--color") notification.color = next();
+        if (flag == "--channel") notification.channel = next();
+        if (flag == "--vibrate") notification.vibrate = true;
+        if (flag == "--lights") notification.lights = true;
         if (flag == "--foreground" || flag == "--background") {
             notify::Action action{.foreground = flag == "--foreground"};
             action.identifier = next();
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
             notification.actions.push_back(std::move(action));
         }
     }
-    notification.sound = !notification.soundName.empty();
+    notification.sound = sound;
     if (state.empty() || notification.id <= 0) return 2;
 
     // The app has written down this process, so that it can be cancelled; a cancel ends it by a signal.

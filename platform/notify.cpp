@@ -101,6 +101,10 @@ bool schedule(const Notification& notification) {
                                        "--text",
                                        notification.text};
     if (notification.sound) arguments.insert(arguments.end(), {"--sound", notification.soundName});
+    if (!notification.color.empty()) arguments.insert(arguments.end(), {"--color", notification.color});
+    if (!notification.channel.empty()) arguments.insert(arguments.end(), {"--channel", notification.channel});
+    if (notification.vibrate) arguments.push_back("--vibrate");
+    if (notification.lights) arguments.push_back("--lights");
     for (const Action& action : notification.actions) {
         arguments.insert(arguments.end(),
                          {action.foreground ? "--foreground" : "--background", action.identifier, action.title});
@@ -166,6 +170,15 @@ unsigned showAndWait(const Notification& notification, const std::string& app,
     if (notification.sound && !notification.soundName.empty()) {
         notify_notification_set_hint_string(raised, "sound-name", notification.soundName.c_str());
     }
+    notify_notification_set_hint(raised, "suppress-sound", g_variant_new_boolean(!notification.sound));
+    if (!notification.color.empty()) {
+        notify_notification_set_hint_string(raised, "x-pelloran-color", notification.color.c_str());
+    }
+    if (!notification.channel.empty()) {
+        notify_notification_set_hint_string(raised, "x-pelloran-channel", notification.channel.c_str());
+    }
+    notify_notification_set_hint(raised, "x-pelloran-vibrate", g_variant_new_boolean(notification.vibrate));
+    notify_notification_set_hint(raised, "x-pelloran-lights", g_variant_new_boolean(notification.lights));
     GMainLoop* loop = g_main_loop_new(nullptr, false);
     Waiting waiting{loop, app};
     for (const Action& action : notification.actions) {

@@ -13,6 +13,10 @@
 namespace platform::notify {
 
 /// A button of the notification.
+///
+/// The freedesktop protocol knows a sound name and whether to be silent; the colour, the channel, vibration and lights
+/// go along as hints of this app's own ("x-pelloran-color", "x-pelloran-channel", "x-pelloran-vibrate",
+/// "x-pelloran-lights"), which a desktop that does not know them passes over.
 struct Action {
     std::string identifier;
     std::string title;
@@ -26,10 +30,13 @@ struct Notification {
     std::int64_t delayMs = 0;
     std::string title;
     std::string text;
-    /// "#RRGGBB".
+    /// The notification's colour, "#RRGGBB"; empty for the desktop's own.
     std::string color;
     bool sound = true;
     std::string soundName;
+    bool vibrate = false;
+    bool lights = false;
+    /// The kind of notification, by which a desktop may group them or let the user silence them.
     std::string channel;
     std::vector<Action> actions;
 };

@@ -39,7 +39,7 @@ void DebugManager::CloseDebug() {
 }
 
 void BornSetting::turn(Ref<Object> BornSetting::*bone, Axis axis, const Slider& slider) {
-    logs::info("Ear{}", slider.value());
+    report("Ear{}", slider.value());
     const Ref<Object>& target = this->*bone;
     if (!target) return;
     Vec3 angles = target->localEuler();
@@ -50,7 +50,7 @@ void BornSetting::turn(Ref<Object> BornSetting::*bone, Axis axis, const Slider& 
 void BornSetting::getObjChildren(const Object& parent) { logBelow(parent); }
 
 void AnimBorn::Animation(const Slider& slider) {
-    logs::info("slider.value{}", slider.value());
+    report("slider.value{}", slider.value());
     const auto& setting = slider.object().get<AnimSlider>();
     if (!setting.obj || setting.flag.size() != 1 || setting.flag[0] < 'X' || setting.flag[0] > 'Z') return;
     Vec3 angles = setting.obj->localEuler();
@@ -86,7 +86,7 @@ void GiftProcess::addEntry() {
         entry.setSiblingIndex(trueCount);
     }
     giftList.push_back(giftData);
-    logs::info("{}", giftList.size());
+    report("{}", giftList.size());
 }
 
 }  // namespace app::devtests

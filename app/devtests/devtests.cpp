@@ -12,6 +12,8 @@
 #include "app/dressup/form/form_controls.h"
 #include "app/room/mascot/mascot_data_load.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace app {
 namespace devtests {
@@ -51,6 +53,10 @@ void buildRequestSamples(Object& root) {
 void buildFriendSerch(Object& root) {
     auto& screen = root.add<FriendSerch>();
     samplePage(root, {&screen, &FriendSerch::Return}, "FRIEND SEARCH");
+    // It has no controls, so its console takes the whole page, and shows the whole reply.
+    at::fill(kit::kMargin).applyTo(root.child("Body/Console"));
+    root.child("Body/Controls").setActive(false);
+    root.get<SampleConsole>().width = 1200;
 }
 
 // ---- Signing in
@@ -63,7 +69,7 @@ void buildSignInSamples(Object& root) {
     Object& signIn = section(column, "SignIn", "サインイン");
     Object& card = kit::card(column, "SignedIn", at::inColumn(kit::kTouch));
     kit::label(card, "Caption", at::left(kit::kMargin, 150), "ユーザー", kit::kSmall.left());
-    Text& userId = kit::label(card, "UserId", at::fill(180, 0, kit::kMargin, 0), "", kit::kBody.left());
+    Text& userId = kit::label(card, "UserId", at::fill(180, 0, kit::kMargin, 0), "", kit::kBody.sized(26).left());
     runButton<Login>(signIn, host, "Login", [&userId](Login& login) { login.text = userId; });
 
     runButton<MailAuth>(signIn, host, "MailAuth");
@@ -100,6 +106,37 @@ class LoaderSamples : public SampleScreen {
     size_t next_ = 0;
 };
 
+/// A window onto the world in the rectangle of a canvas object, fitted to what a sprite renderer shows: the place
+/// of the bundle sample's sprite renderer in a scene that is otherwise all canvas.
+class SpriteWindow : public Component {
+public:
+    Ref<Object> over;
+    Ref<SpriteRenderer> shown;
+
+private:
+    void lateUpdate() override {
+        auto& camera = object().get<Camera>();
+        camera.viewport = over->worldRect();
+        const Vec2 size = shown->bounds().size(), room = camera.viewport.size();
+        if (size.x > 0 && size.y > 0 && room.x > 0 && room.y > 0)
+            camera.orthographicSize = std::max(size.y, size.x * room.y / room.x) / 2;
+    }
+};
+
+void addSpriteWindow(Object& root, AssetBundleSample& sample, Object& over) {
+    Object& stage = root.scene().create("SpriteStage");
+    sample.spriteRenderer = stage.addChild("SpriteRenderer").add<SpriteRenderer>();
+    Object& eye = stage.addChild("SpriteCamera");
+    eye.setLocalPosition({0, 0, -10});
+    auto& camera = eye.add<Camera>();
+    // Over the page, which would hide it, and under the dialogs.
+    camera.order = kit::kOrderPage + 1;
+    camera.background.reset();
+    auto& window = eye.add<SpriteWindow>();
+    window.over = over;
+    window.shown = sample.spriteRenderer;
+}
+
 void addBundleButton(Object& column, AssetBundleSample& sample, std::string caption,
                      void (AssetBundleSample::*handler)(const std::shared_ptr<Bundle>&)) {
     actionButton(column, std::move(caption),
@@ -117,12 +154,14 @@ void buildLoaderSamples(Object& root) {
     body.child("Console").sizeDelta.y = kConsole;
 
     // The bundle's pictures and texts on the left, the jacket on the right.
-    Object& shown = kit::group(preview, "AssetBundleSample", at::fill(kit::kMargin, kit::kMargin, 360, kit::kMargin));
+    constexpr float kJackets = 360;
+    Object& shown = kit::group(preview, "AssetBundleSample",
+                               at::fill(kit::kMargin, kit::kMargin, kJackets + 2 * kit::kMargin, kit::kMargin));
     auto& bundles = shown.add<AssetBundleSample>();
-    kit::label(shown, "Text", at::top(0, 60), "フォントの見本 Aa", kit::kHeading.left());
-    kit::picture(shown, "Image", at::bottom(0, 170));
+    kit::label(shown, "Text", at::top(0, 60), "フォント Aa", kit::kHeading.left());
+    addSpriteWindow(root, bundles, kit::picture(shown, "Image", at::bottom(0, 170)).object());
 
-    Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, 300, kit::kMargin));
+    Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, kJackets, kit::kMargin));
     Object& loads = section(column, "Bundles", "バンドル");
     runButton<AssetBundleLoaderSample>(loads, host, "BundleLoader");
     addBundleButton(loads, bundles, "LoadFont", &AssetBundleSample::AssetLoadFont);
@@ -133,12 +172,15 @@ void buildLoaderSamples(Object& root) {
     Object& storage = section(column, "Storage", "ストレージ");
     runButton<CsvSample>(storage, host, "CsvSample");
     runButton<FirebaseImageRawLoad>(storage, host, "ImageRawLoad", [](FirebaseImageRawLoad& sample) {
+        // The whole picture and its cut side by side, shown small.
+        constexpr float kShrink = 0.38f;
         Object& object = sample.object();
         at::fill().applyTo(object);
-        // The whole picture behind, its cut in front.
-        kit::picture(object, "RawImage", at::centre(Vec2(0))).fit = Image::Fit::Stretch;
-        kit::picture(object, "Image", at::centre(Vec2(0))).fit = Image::Fit::Stretch;
-        object.localScale = Vec3(0.5f);
+        for (Image* picture : {&kit::picture(object, "RawImage", at::midLeft(0, Vec2(0))),
+                               &kit::picture(object, "Image", at::midRight(0, Vec2(0)))}) {
+            picture->fit = Image::Fit::Stretch;
+            picture->object().localScale = Vec3(kShrink);
+        }
     });
 
     Object& others = section(column, "Others", "天気とメール");
@@ -267,9 +309,19 @@ void buildDebugTools(Object& root) {
     Object& column = samplePage(root, backOf(screen), "DEBUG", 240);
 
     Object& debug = section(column, "Debug", "デバッグ表示");
-    actionButton(debug, "DebugManager", {&screen, [] { DebugManager::Instance(); }});
-    actionButton(debug, "ClearText", {&screen, [] { DebugManager::Instance().ClearText(); }});
-    actionButton(debug, "CloseDebug", {&screen, [] { DebugManager::Instance().CloseDebug(); }});
+    actionButton(debug, "DebugManager", {&screen, [] {
+                                             DebugManager::Instance();
+                                             report("DebugCanvas: {}",
+                                                    DebugManager::DebugCanvas->active() ? "表示中" : "隠れています");
+                                         }});
+    actionButton(debug, "ClearText", {&screen, [] {
+                                          DebugManager::Instance().ClearText();
+                                          report("DebugText を空にしました");
+                                      }});
+    actionButton(debug, "CloseDebug", {&screen, [] {
+                                           DebugManager::Instance().CloseDebug();
+                                           report("DebugCanvas を隠しました");
+                                       }});
 
     Object& presents = section(column, "Presents", "プレゼントの見本");
     Object& list = kit::column(column, "GiftList", at::inColumn(0), {.fitContent = true});
@@ -302,9 +354,8 @@ void buildTop(Object& root) {
     auto& top = root.add<Top>();
     Canvas::cover(root, kit::kOrderPage);
     kit::backdrop(root, "Title/default");
-    Object& prompt = kit::panel(root, "TouchStart", at::bottomCentre(120, {440, 100}), kit::kAccentShade, kit::kPill);
-    kit::addShadow(prompt, kit::kPill);
-    kit::label(prompt, "Text", at::fill(), "TOUCH START", kit::kTitle.in(kit::kWhite));
+    Object& prompt = kit::card(root, "TouchStart", at::bottomCentre(150, {460, kit::kTouch}), kit::kWhite, kit::kPill);
+    kit::label(prompt, "Text", at::fill(), "TOUCH START", kit::kHeading.in(kit::kAccentDeep));
     top.touchStart = prompt;
     kit::addButton(kit::group(root, "Touch", at::fill()), {&top, &Top::TouchAction});
 }

@@ -92,7 +92,12 @@ void AssetBundleSample::AssetLoadFont(const std::shared_ptr<Bundle>& bundle) {
 void AssetBundleSample::AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle) {
     report("Assetバンドルを読み込みました");
     if (!bundle) return report("バンドル {} がありません", kBundle);
-    if (const Model model = bundle->load<Model>("TestImage")) model.instantiate(&object()).anchoredPosition = {2, 2};
+    if (const Model model = bundle->load<Model>("TestImage")) {
+        Object& copy = model.instantiate(&object());
+        copy.anchoredPosition = {2, 2};
+        // It is a model, which the canvas does not draw; the developer is told where it went.
+        report("{} を置きました", copy.path());
+    }
     bundle->unload();
 }
 
@@ -101,7 +106,6 @@ void AssetBundleSample::AssetLoadSprite(const std::shared_ptr<Bundle>& bundle) {
     if (!bundle) return report("バンドル {} がありません", kBundle);
     const Sprite sprite = bundle->load<Sprite>("190-2423-1");
     image = object().child("Image").get<Image>();
-    image->sprite = sprite;
     if (spriteRenderer) spriteRenderer->sprite = sprite;
     bundle->unload();
 }
@@ -251,9 +255,13 @@ std::string OpneMailer::mailAddress(std::string_view recipient) {
                        text::percentEncode(body));
 }
 
-void OpneMailer::OpenMailer() {
+std::optional<std::string> OpneMailer::MAIL_ADRESS() {
     // The address goes into the link as it stands, so it may not carry one of the link's own marks.
-    const auto recipient = sampleSetting("mail_address", R"([^@\s?&#%/:]+@[^@\s?&#%/:]+)");
+    return sampleSetting("mail_address", R"([^@\s?&#%/:]+@[^@\s?&#%/:]+)");
+}
+
+void OpneMailer::OpenMailer() {
+    const auto recipient = MAIL_ADRESS();
     if (!recipient) return;
     const std::string address = mailAddress(*recipient);
     report("メールを開きます");

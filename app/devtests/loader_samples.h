@@ -40,7 +40,7 @@ public:
     void AssetLoadFont(const std::shared_ptr<Bundle>& bundle);
     /// Puts a copy of "TestImage" under this object.
     void AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle);
-    /// Shows "190-2423-1" in the child "Image" and in `spriteRenderer`.
+    /// Takes the child "Image" into `image`, and shows "190-2423-1" in `spriteRenderer`.
     void AssetLoadSprite(const std::shared_ptr<Bundle>& bundle);
     /// Plays "s40sec".
     void AssetLoadAudioClip(const std::shared_ptr<Bundle>& bundle);
@@ -111,6 +111,8 @@ private:
 /// Opens the mail program with a mail to the settings' address that carries the machine's particulars.
 class OpneMailer : public Component {
 public:
+    /// The recipient, from the settings; nothing when it is missing or is not a plain address.
+    static std::optional<std::string> MAIL_ADRESS();
     static constexpr std::string_view NEW_LINE_STRING = "\n";
     static constexpr std::string_view CAUTION_STATEMENT = "---------以下の内容はそのままで---------";
 

@@ -39,12 +39,18 @@ void SampleConsole::write(std::string line) {
     console.lines.push_back(std::move(line));
     while (console.lines.size() > kLines) console.lines.pop_front();
     if (!console.text) return;
-    std::string shown;
-    for (const std::string& each : console.lines) {
-        const std::string cut = text::truncateUtf16(each, kWidth);
-        shown += (shown.empty() ? "" : "\n") + cut + (cut.size() < each.size() ? "…" : "");
+    Text& shown = *console.text;
+    // Long lines wrap, so the oldest make way until the newest fit.
+    const float room = shown.object().rect().size().y;
+    for (size_t from = 0; from < console.lines.size(); ++from) {
+        shown.text.clear();
+        for (size_t i = from; i < console.lines.size(); ++i) {
+            const std::string& each = console.lines[i];
+            const std::string cut = text::truncateUtf16(each, console.width);
+            shown.text += (shown.text.empty() ? "" : "\n") + cut + (cut.size() < each.size() ? "…" : "");
+        }
+        if (room <= 0 || shown.preferredHeight() <= room) break;
     }
-    console.text->text = std::move(shown);
 }
 
 bool SampleConsole::holds(std::string_view text) const {

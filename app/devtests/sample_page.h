@@ -16,7 +16,7 @@ class SampleConsole : public Component {
 public:
     static constexpr size_t kLines = 9;
     /// Characters of a line that are shown.
-    static constexpr size_t kWidth = 120;
+    size_t width = 120;
 
     Ref<Text> text;
     /// Whole; the console shows the start of each.

@@ -23,7 +23,7 @@ public:
     Vec2 size() const;
 
     /// One frame at a size of its own; a frame past the last shows the last.
-    Picture render(int frame, int width, int height) const;
+    Picture render(int frame, int width, int height, Alpha alpha = Alpha::Straight) const;
 
     bool shared() const { return animation_.use_count() > 1; }
 

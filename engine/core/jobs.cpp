@@ -117,6 +117,14 @@ void jobs::runInLockstep(int latency) { theJobs().lockstepLatency = latency; }
 
 std::chrono::nanoseconds jobs::lockstepWork() { return theJobs().lockstepWork; }
 
+bool jobs::waitInLockstep(const std::function<void()>& wait) {
+    if (!theJobs().lockstepLatency) return false;
+    const auto start = std::chrono::steady_clock::now();
+    wait();
+    theJobs().lockstepWork += std::chrono::steady_clock::now() - start;
+    return true;
+}
+
 bool jobs::busy() { return !theJobs().pending.empty(); }
 
 void internal::deliverJobs() {

@@ -38,6 +38,10 @@ void runInLockstep(int latency);
 /// How long the steps have spent, in lockstep, on work that is otherwise the workers'.
 std::chrono::nanoseconds lockstepWork();
 
+/// In lockstep, runs `wait`, which waits for work done elsewhere (such as the graphics driver's drawing), and counts
+/// its time as the workers'. Otherwise does nothing. Tells which of the two happened.
+bool waitInLockstep(const std::function<void()>& wait);
+
 /// Whether a job has yet to report.
 bool busy();
 

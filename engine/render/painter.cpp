@@ -163,8 +163,31 @@ struct Painter::State {
         return along(points[0], points[1]) || along(points[1], points[2]);
     }
 
-    void rectangle(const Sprite& sprite, const Rect& rect, const Rect& uv, const Gradient& color) {
+    void rectangle(const Sprite& sprite, Rect rect, Rect uv, Gradient color) {
+        if (sprite && !smoothing && !cropToShown(sprite, rect, uv, color)) return;
         polygon(sprite, cornersOf(rect, uv, color), kQuadTriangles);
+    }
+
+    /// Narrows a rectangle to the part where its picture is not clear, since a software rasteriser pays for every
+    /// pixel that it covers, seen or not. False when nothing shows. Minified pictures are left whole, because their
+    /// smaller copies spread the edges further.
+    bool cropToShown(const Sprite& sprite, Rect& rect, Rect& uv, Gradient& color) const {
+        const Rect& shown = sprite.texture->traits().shown;
+        const Rect region = regionOf(sprite, uv);
+        const Vec2 size = region.size();
+        if (size.x <= 0 || size.y <= 0 || rect.empty() || encloses(shown, region)) return true;
+        const Vec2 texels = size * sprite.texture->size();
+        const Vec2 pixels{glm::distance(toPixels(rect.min), toPixels(Vec2(rect.max.x, rect.min.y))),
+                          glm::distance(toPixels(rect.min), toPixels(Vec2(rect.min.x, rect.max.y)))};
+        if (glm::any(glm::greaterThan(texels, kMinifiedRatio * pixels))) return true;
+
+        const Vec2 low = glm::clamp((shown.min - region.min) / size, Vec2(0), Vec2(1));
+        const Vec2 high = glm::clamp((shown.max - region.min) / size, Vec2(0), Vec2(1));
+        if (low.x >= high.x || low.y >= high.y) return false;
+        rect = {rect.min + low * rect.size(), rect.min + high * rect.size()};
+        uv = {uv.min + low * uv.size(), uv.min + high * uv.size()};
+        color = {mix(color.bottom, color.top, high.y), mix(color.bottom, color.top, low.y)};
+        return true;
     }
 
     /// The middle of a card is one colour and the middle of a frame is empty: neither needs its texture.

@@ -62,12 +62,33 @@ Rect findCore(const Picture& picture) {
     return {Vec2(min) / size, Vec2(max) / size};
 }
 
+/// The smallest rectangle that holds every pixel that is not clear, grown by a pixel; empty for a clear picture.
+Rect findShown(const Picture& picture) {
+    glm::ivec2 min{picture.width, picture.height};
+    glm::ivec2 max{-1, -1};
+    for (int y = 0; y < picture.height; ++y) {
+        const Rgba* row = &picture.at(0, y);
+        int left = 0;
+        while (left < picture.width && row[left].a == 0) ++left;
+        if (left == picture.width) continue;
+        int right = picture.width - 1;
+        while (row[right].a == 0) --right;
+        min = glm::min(min, {left, y});
+        max = glm::max(max, {right, y});
+    }
+    if (max.x < 0) return {};
+    const Vec2 size{picture.width, picture.height};
+    return {glm::max(Vec2(min - 1), Vec2(0)) / size, glm::min(Vec2(max + 2), size) / size};
+}
+
 Texture::Traits traitsOf(const Picture& picture) {
     const Rgba centre = unpremultiplied(picture.at(picture.width / 2, picture.height / 2));
-    return {.opaque = std::ranges::all_of(picture.pixels, [](Rgba p) { return p.a == 255; }),
+    const bool opaque = std::ranges::all_of(picture.pixels, [](Rgba p) { return p.a == 255; });
+    return {.opaque = opaque,
             .grey = std::ranges::all_of(picture.pixels, [](Rgba p) { return p.r == p.g && p.g == p.b; }),
             .core = findCore(picture),
-            .coreColor = {centre.r / 255.f, centre.g / 255.f, centre.b / 255.f, centre.a / 255.f}};
+            .coreColor = {centre.r / 255.f, centre.g / 255.f, centre.b / 255.f, centre.a / 255.f},
+            .shown = opaque ? Rect{{0, 0}, {1, 1}} : findShown(picture)};
 }
 
 }  // namespace
@@ -75,15 +96,19 @@ Texture::Traits traitsOf(const Picture& picture) {
 struct Texture::Source {
     std::string file;
     Picture picture;
+    Alpha alpha = Alpha::Straight;
+    /// Clear everywhere, as a render target starts: there is nothing to look at.
+    bool blank = false;
     Traits traits;
     std::once_flag prepared;
 
     /// Brings the pixels into the form the card takes. A worker and the main thread may both ask; one does it.
     void prepare(const std::string& name) {
         std::call_once(prepared, [&] {
+            if (blank) return;
             if (!file.empty()) picture = decode(name);
             flipRows(picture);
-            premultiply(picture);
+            if (alpha == Alpha::Straight) premultiply(picture);
             traits = traitsOf(picture);
         });
     }
@@ -123,25 +148,28 @@ std::shared_ptr<Texture> Texture::fromFile(std::string file, std::string name) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromPicture(Picture picture, std::string name) {
+std::shared_ptr<Texture> Texture::fromPicture(Picture picture, std::string name, Alpha alpha) {
     if (picture.empty()) return nullptr;
     std::shared_ptr<Texture> texture(new Texture(0, 0, std::move(name)));
-    texture->update(std::move(picture));
+    texture->update(std::move(picture), alpha);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
-    return fromPicture({std::max(width, 1), std::max(height, 1)});
+    auto texture = fromPicture({std::max(width, 1), std::max(height, 1)});
+    texture->source_->blank = true;
+    return texture;
 }
 
 int Texture::liveCount() { return liveTextures; }
 
-void Texture::update(Picture picture) {
+void Texture::update(Picture picture, Alpha alpha) {
     if (picture.empty()) return;
     width_ = picture.width;
     height_ = picture.height;
     source_ = std::make_shared<Source>();
     source_->picture = std::move(picture);
+    source_->alpha = alpha;
 }
 
 Picture Texture::read() {
@@ -189,8 +217,13 @@ void Texture::upload() {
     source_->prepare(name_);
     if (!handle_) handle_ = gl::createTexture();
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 source_->picture.pixels.data());
+    const void* pixels = source_->picture.pixels.data();
+    if (stored_ == glm::ivec2(width_, height_)) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        stored_ = {width_, height_};
+    }
     traits_ = source_->traits;
     mipmapsCurrent_ = false;
     source_.reset();

@@ -10,6 +10,9 @@ namespace engine {
 
 using platform::Picture;
 
+/// How a picture's colours stand to its alpha: as they are seen (straight), or already multiplied by it.
+enum class Alpha { Straight, Premultiplied };
+
 /// A picture to draw with, or to draw into. Main thread only.
 ///
 /// Its size is known at once. The pixels reach the graphics card when it is first drawn and are then let go, so a
@@ -20,7 +23,7 @@ public:
     static std::shared_ptr<Texture> fromFile(std::string file, std::string name = {});
 
     /// Null for an empty picture.
-    static std::shared_ptr<Texture> fromPicture(Picture picture, std::string name = {});
+    static std::shared_ptr<Texture> fromPicture(Picture picture, std::string name = {}, Alpha alpha = Alpha::Straight);
 
     /// A transparent surface with a depth buffer, for a `Painter` or a camera to draw into.
     static std::shared_ptr<Texture> renderTarget(int width, int height);
@@ -36,7 +39,7 @@ public:
     const std::string& name() const { return name_; }
 
     /// Replaces the pixels, and the size with them. For pictures that change often, such as a camera's.
-    void update(Picture picture);
+    void update(Picture picture, Alpha alpha = Alpha::Straight);
 
     /// The pixels as they are now.
     Picture read();
@@ -50,6 +53,9 @@ public:
         /// A region about the centre, in fractions from the lower left, whose pixels are all `coreColor`.
         Rect core;
         Color coreColor;
+        /// The part, in fractions from the lower left, outside which every pixel is clear, with a pixel to spare for
+        /// the filtering.
+        Rect shown{{0, 0}, {1, 1}};
     };
 
     /// For the renderer. Uploads the pixels if that has not happened yet.
@@ -76,6 +82,8 @@ private:
     std::shared_ptr<Source> source_;
     Traits traits_;
     unsigned handle_ = 0;
+    /// The size of the storage on the graphics card, which a picture of the same size is copied into.
+    glm::ivec2 stored_{0};
     unsigned framebuffer_ = 0;
     unsigned depthBuffer_ = 0;
     bool mipmapsCurrent_ = false;

@@ -37,6 +37,7 @@ Reply home(Call& call) {
     Reply reply;
     for (const auto& hook : call.features.onHome) hook(call, reply);
     reply.news = newsOf(platform::clock::local(call.now));
+    for (const auto& hook : call.features.onNews) hook(call, reply.news);
     return reply;
 }
 

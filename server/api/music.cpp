@@ -1,9 +1,10 @@
-// Songs of the music catalogue that users share with their friends.
+// Songs of the music catalogue that users share with their friends, who read of them in their home menu's news.
 
 #include <fmt/format.h>
 
 #include "common/music.h"
 #include "server/core/features.h"
+#include "server/core/users.h"
 
 namespace server::music {
 namespace {
@@ -39,11 +40,33 @@ R_CdShareJson cdshop(Call& call, const S_CdShareJson& body) {
     return {0, fmt::format("「{}」をフレンドにシェアしました！", body.song), true};
 }
 
+/// How long, and how many of, the friends' shares the news tells.
+constexpr std::chrono::seconds kNewsFor = std::chrono::days(7);
+constexpr int kMostInNews = 5;
+
+/// The latest songs that the user's friends have shared, newest first.
+void friendsShares(Call& call, std::vector<std::string>& news) {
+    struct Share {
+        UserId user_id = 0;
+        std::string title, song;
+        RECORD(user_id, title, song)
+    };
+    const auto shares = call.db.all<Share>(
+        "SELECT s.user_id, s.title, s.song FROM music_shares s JOIN friendships f ON f.friend_id = s.user_id "
+        "WHERE f.user_id = ? AND s.shared_at >= ? ORDER BY s.shared_at DESC, s.rowid DESC LIMIT ?",
+        call.user, call.unixNow() - kNewsFor.count(), kMostInNews);
+    for (const Share& share : shares) {
+        news.push_back(fmt::format("フレンドの{}さんが「{}」（{}）をシェアしました。",
+                                   users::profile(call, share.user_id).userName, share.song, share.title));
+    }
+}
+
 }  // namespace
 
 void install(Features& features) {
     features.migration("music-1", kSchema);
     features.request("cdshop", cdshop);
+    features.onNews.push_back(friendsShares);
 }
 
 }  // namespace server::music

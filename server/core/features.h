@@ -58,6 +58,8 @@ public:
     std::vector<Hook> onRegistration;
     /// At every "home", to fill in its badges.
     std::vector<std::function<void(Call&, Badges&)>> onHome;
+    /// At every "home", after the standing lines of its news ticker, to add lines of their own.
+    std::vector<std::function<void(Call&, std::vector<std::string>&)>> onNews;
     /// After every request that succeeds, to `tell` notices. Keep these to indexed queries.
     std::vector<Hook> onReply;
 

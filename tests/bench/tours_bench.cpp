@@ -100,6 +100,10 @@ public:
                  change.time <= 50);
     }
 
+    /// Draws the screen untimed, as the app would have by now: pictures waiting for their first frame hold their
+    /// pixels until it comes, and would count as growth.
+    void drawUntimed() const { timeDrawing(engine::drawScreen); }
+
     /// Off once the samples have been taken, so that they do not count as growth.
     bool timing = true;
 
@@ -184,6 +188,7 @@ int main() {
     for (int round = 0; round < kRounds; ++round) {
         for (const driver::Tour& tour : driver::tours()) tour.play(app);
         app.wait(3);
+        stopwatch.drawUntimed();
         if (std::exchange(stopwatch.timing, false)) peak = megabytes("VmHWM:");
         held.push_back(Held::now());
     }

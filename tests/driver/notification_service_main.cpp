@@ -1,6 +1,7 @@
-// notification-service LOG: a desktop notification service for tests, on the session bus that the environment names.
-// It writes "notify\tID\tAPP\tSUMMARY\tBODY\tACTIONS" and "close\tID" lines to LOG, and "ready" to its output once it
-// owns the name.
+// notification-service LOG [ACTION]: a desktop notification service for tests, on the session bus that the environment
+// names. It writes "notify\tID\tAPP\tSUMMARY\tBODY\tACTIONS\tHINTS" and "close\tID" lines to LOG, and "ready" to its
+// output once it owns the name. With ACTION it chooses that action of every notification as soon as it is shown. HINTS
+// are "name=value" pairs joined by ",", of the hints that are strings or booleans.
 
 #include <gio/gio.h>
 
@@ -26,6 +27,12 @@ constexpr const char* kInterface = R"(<node><interface name="org.freedesktop.Not
 
 FILE* logFile = nullptr;
 unsigned lastId = 0;
+const char* chosenAction = nullptr;
+
+struct Choice {
+    GDBusConnection* connection;
+    unsigned id;
+};
 
 void write(const std::string& line) {
     std::fputs((line + "\n").c_str(), logFile);
@@ -55,10 +62,39 @@ void onCall(GDBusConnection* connection, const char*, const char* path, const ch
         std::string joined;
         for (const char** action = actions; *action; ++action)
             joined += std::string(joined.empty() ? "" : ",") + *action;
-        write("notify\t" + std::to_string(id) + "\t" + app + "\t" + summary + "\t" + body + "\t" + joined);
+        std::string named;
+        GVariantIter iter;
+        const char* key;
+        GVariant* value;
+        g_variant_iter_init(&iter, hints);
+        while (g_variant_iter_next(&iter, "{&sv}", &key, &value)) {
+            std::string text;
+            if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING)) text = g_variant_get_string(value, nullptr);
+            if (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
+                text = g_variant_get_boolean(value) ? "true" : "false";
+            if (!text.empty()) named += std::string(named.empty() ? "" : ",") + key + "=" + text;
+            g_variant_unref(value);
+        }
+        write("notify\t" + std::to_string(id) + "\t" + app + "\t" + summary + "\t" + body + "\t" + joined + "\t" +
+              named);
         g_free(actions);
         g_variant_unref(hints);
-        return g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", id));
+        if (chosenAction) {
+            // After the reply, so that the sender knows the id that the choice names.
+            g_idle_add(
+                [](gpointer data) {
+                    const auto* choice = static_cast<Choice*>(data);
+                    write("action\t" + std::to_string(choice->id) + "\t" + chosenAction);
+                    g_dbus_connection_emit_signal(choice->connection, nullptr, "/org/freedesktop/Notifications",
+                                                  "org.freedesktop.Notifications", "ActionInvoked",
+                                                  g_variant_new("(us)", choice->id, chosenAction), nullptr);
+                    delete choice;
+                    return FALSE;
+                },
+                new Choice{connection, id});
+        }
+        return;
     }
     if (name == "CloseNotification") {
         unsigned id = 0;
@@ -74,7 +110,8 @@ void onCall(GDBusConnection* connection, const char*, const char* path, const ch
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 || !(logFile = std::fopen(argv[1], "a"))) return 2;
+    if (argc < 2 || argc > 3 || !(logFile = std::fopen(argv[1], "a"))) return 2;
+    if (argc == 3) chosenAction = argv[2];
     GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kInterface, nullptr);
     static const GDBusInterfaceVTable table{onCall, nullptr, nullptr, {}};
     g_bus_own_name(

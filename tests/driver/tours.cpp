@@ -24,9 +24,17 @@ void pastDialog(Driver& app, std::string_view button) {
 }
 
 void settings(Driver& app) {
-    tapInTurn(app, {"@Icons/option", "@Tiles/Profile", "@Greeting/Edit", "決定", "@HeaderBackButton", "@Tiles/Push",
-                    "@HeaderBackButton", "@Tiles/ModelChange", "発行する", "OK", "@Tiles/Friend", "@Tabs/Tab1",
-                    "@Tabs/Tab2", "@search_id/InputField"});
+    tapInTurn(app, {"@Icons/option", "@Tiles/Profile", "@Talent/Change"});
+    app.untilScene("OptionTalentPick");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("Option");
+    tapInTurn(app, {"@Tiles/Profile", "@Mascot/Change"});
+    app.untilScene("OptionMascotPick");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("Option");
+    tapInTurn(app, {"@Tiles/Profile", "@Greeting/Edit", "決定", "@HeaderBackButton", "@Tiles/Push", "@HeaderBackButton",
+                    "@Tiles/ModelChange", "発行する", "OK", "@Tiles/Friend", "@Tabs/Tab1", "@Tabs/Tab2",
+                    "@search_id/InputField"});
     app.type("100000002");
     tapInTurn(app, {"@Go", "@pop_can/Close"});
     goHome(app);
@@ -36,7 +44,11 @@ void giftsAndFriends(Driver& app) {
     tapInTurn(app, {"@Buttons/Gift"});
     app.until([&] { return app.sees("受け取り期限") || app.sees("ギフトはありません"); }, "the gifts");
     if (app.sees("受け取り期限")) tapInTurn(app, {"すべて選択", "@Submit", "OK"});
-    tapInTurn(app, {"@Close", "@Buttons/Info", "ミッション", "フレンドをふやそう", "未承認", "@Footprints"});
+    tapInTurn(app, {"@Close", "@Buttons/Info", "ミッション", "ギフトを受け取ろう"});
+    app.untilScene("Gift");
+    tapInTurn(app, {"@HeaderBackButton"});
+    app.untilScene("TopMenu");
+    tapInTurn(app, {"@Buttons/Info", "ミッション", "フレンドをふやそう", "未承認", "@Footprints"});
     app.untilText("おでかけ");
     app.wait(2);
     goHome(app);

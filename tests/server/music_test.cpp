@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "common/music.h"
+#include "platform/clock.h"
+#include "server/core/friendships.h"
 #include "tests/support/test_server.h"
 
 namespace server {
@@ -34,6 +36,32 @@ TEST(MusicShares, AreKeptOncePerSongAndRefuseWhatIsNoSong) {
         EXPECT_TRUE(share(wrong).refused(Error::Invalid)) << wrong.id;
     }
     EXPECT_EQ(server.snapshot(), before);
+}
+
+TEST(MusicShares, ShowInTheFriendsNewsForAWeek) {
+    namespace clock = platform::clock;
+    clock::freeze(clock::parse("2026-12-01 12:00:00").value());
+    support::TestServer server;
+    auto user = support::TestUser::registered(server, "ひかり");
+    auto pal = support::TestUser::registered(server, "みなと");
+    auto stranger = support::TestUser::registered(server, "なぎ");
+    server.transact([&](Context& context) { friendships::make(context, user.id, pal.id); });
+    const auto news = [](support::TestUser& reader) {
+        return reader.post("home").get<std::vector<std::string>>("news");
+    };
+    const std::string line = "フレンドのひかりさんが「とびきり・ステージ」（マシュマロ・ムーン）をシェアしました。";
+
+    ASSERT_TRUE(
+        user.post("cdshop", platform::json::write(S_CdShareJson{
+                                .id = "PWCD-0003_2", .title = "マシュマロ・ムーン", .song = "とびきり・ステージ"}))
+            .ok());
+    EXPECT_THAT(news(pal), testing::Contains(line));
+    EXPECT_THAT(news(stranger), testing::Not(testing::Contains(line)));
+    EXPECT_THAT(news(user), testing::Not(testing::Contains(line))) << "not one's own";
+
+    clock::freeze(clock::parse("2026-12-08 12:00:01").value());
+    EXPECT_THAT(news(pal), testing::Not(testing::Contains(line)));
+    clock::setSource({});
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ Routine shareScreen(Callback<> restore) {
     const std::filesystem::path file = shareFile();
     files::remove(file);
     co_await endOfFrame();
-    Picture screen = captureScreen();
+    const std::unique_ptr<Capture> capture = Capture::start();
+    while (!capture->ready()) co_await nextFrame();
     auto written = std::make_shared<std::optional<bool>>();
     auto owner = std::make_shared<Trackable>();
-    jobs::run([screen = std::move(screen), file] { return files::write(file, encodePng(screen, PngChannels::Rgb)); },
+    jobs::run([screen = capture->take(), file] { return files::write(file, encodePng(screen, PngChannels::Rgb)); },
               {owner.get(), [written](bool done) { *written = done; }});
     while (!*written) co_await nextFrame();
 

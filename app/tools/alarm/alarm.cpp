@@ -155,6 +155,8 @@ void Alarm::scheduleNotification() {
         .color = "#FF4444",
         .sound = true,
         .soundName = title,
+        .vibrate = true,
+        .lights = true,
         .channel = "ch7",
         .actions = {{"background", "In Background", false}, {"foreground", "In Foreground", true}},
     });

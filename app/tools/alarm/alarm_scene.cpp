@@ -28,17 +28,17 @@ WheelPicker& wheel(Object& parent, std::string name, const Place& place, int cou
 }
 
 void buildPicker(Object& root, Alarm& alarm) {
-    Object& view = kit::dialog(root, "picker_view", "時刻を設定", {kit::kDialogWidth, 780});
+    Object& view = kit::dialog(root, "picker_view", "時刻を設定", {kit::kDialogWidth, 860});
     kit::closeButton(view, {&alarm, &Alarm::Picker_closbt2}).object().name = "Picker_closbt2";
-    Object& well = kit::panel(view, "Well", at::top(kit::kDialogHeadHeight + 40, kWheelSize.y, 60), kit::kWell, 32);
+    Object& well = kit::panel(view, "Well", at::top(kit::kDialogHeadHeight + 84, kWheelSize.y, 60), kit::kWell, 32);
     kit::panel(well, "Band", at::centre({510, kItemHeight}), kit::kAccentSoft, kit::kPill);
     alarm.h_ScrollRect = wheel(well, "Hour", at::centre(kWheelSize, {-120, 0}), 24);
     alarm.m_ScrollRect = wheel(well, "Minute", at::centre(kWheelSize, {120, 0}), 60);
     kit::label(well, "Colon", at::centre({60, kItemHeight}), ":", kit::kTitle.sized(60));
     for (const auto& [name, caption, x] :
          {std::tuple{"HourUnit", "時", -120.f}, std::tuple{"MinuteUnit", "分", 120.f}}) {
-        kit::label(view, name, at::topCentre(kit::kDialogHeadHeight + 56 + kWheelSize.y, {120, 40}).movedBy({x, 0}),
-                   caption, kit::kSmall.bold());
+        kit::label(view, name, at::topCentre(kit::kDialogHeadHeight + 32, {120, 40}).movedBy({x, 0}), caption,
+                   kit::kSmall.bold());
     }
     kit::button(view, "Picker_closbt", kit::dialogButtonLeft(), "キャンセル", {&alarm, &Alarm::Picker_closbt},
                 kit::Style::Secondary);
@@ -49,16 +49,16 @@ void buildPicker(Object& root, Alarm& alarm) {
 }
 
 void buildClock(Object& body, Alarm& alarm) {
-    Object& card = kit::card(body, "Clock", at::top(60, 440, kit::kMargin), kit::kWhite, 40);
+    Object& card = kit::card(body, "Clock", at::top(60, 480, kit::kMargin), kit::kWhite, 40);
     kit::icon(kit::panel(card, "Bell", at::topCentre(40, {96, 96}), kit::kAccentSoft, kit::kPill), "Icon",
               at::centre({60, 60}), "alarm");
-    kit::label(card, "Time_txt", at::top(140, 150, 30), "00:00", kit::kTitle.sized(124));
-    kit::button(card, "Picker_viewbt", at::bottomCentre(28, {300, kit::kTouch}), "時刻を変更",
+    kit::label(card, "Time_txt", at::top(150, 160, 30), "00:00", kit::kTitle.sized(124));
+    kit::button(card, "Picker_viewbt", at::bottomCentre(40, {300, kit::kTouch}), "時刻を変更",
                 {&alarm, &Alarm::Picker_viewbt}, kit::Style::Secondary, "schedule");
 }
 
 void buildSwitch(Object& body, Alarm& alarm) {
-    Object& card = kit::card(body, "Switch", at::top(530, 300, kit::kMargin), kit::kWhite, 40);
+    Object& card = kit::card(body, "Switch", at::top(580, 320, kit::kMargin), kit::kWhite, 40);
     kit::label(card, "State", at::top(36, 50, 40), "アラームはオフです", kit::kHeading);
     kit::label(card, "Hint", at::top(92, 40, 40), "オンにすると、この時刻に通知でお知らせします", kit::kSmall);
     kit::button(card, "Set_offbt", at::bottomCentre(40, {420, 100}), "オンにする", {&alarm, &Alarm::Set_offbt},
@@ -82,7 +82,7 @@ void buildAlarm(Object& root) {
     Object& body = kit::page(root, "ALARM", {&alarm, &Alarm::TopMenu}, {.backdrop = "Kit/sky"});
     buildClock(body, alarm);
     buildSwitch(body, alarm);
-    kit::label(body, "Note", at::top(860, 90, kit::kMargin + 10),
+    kit::label(body, "Note", at::top(950, 90, kit::kMargin + 10),
                "アプリを閉じていても、時間になると\nデスクトップの通知が届きます", kit::kSmall.bold().in(kit::kInk))
         .style.lineSpacing = 1.4f;
     buildPicker(root, alarm);

@@ -6,6 +6,7 @@
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/frame/dialog/pop_up_manager.h"
 #include "app/frame/kit/dialog.h"
+#include "app/frame/kit/place.h"
 #include "app/frame/scene/way_out.h"
 #include "app/frame/state/save_load_manager.h"
 #include "engine/ui/selectable.h"
@@ -241,7 +242,8 @@ void CD::ButtonClick(Object& jacket, const std::string&) {
     setListEnd(rowY(static_cast<int>(songs.size()) - 1));
 }
 
-void CD::showListTitle(std::string title) {
+void CD::showListTitle(std::string title, std::string_view caption) {
+    List_view->child("ListHeader/Caption").get<Text>().text = std::string(caption);
     listTitle->object().get<Text>().text = std::move(title);
     listTitle->fit();
 }
@@ -282,7 +284,7 @@ void CD::SearchMain() {
     } else {
         clearRows();
         Scroll_view->setActive(false);
-        showListTitle(fmt::format("「{}」の検索結果", query));
+        showListTitle(fmt::format("「{}」を含む作品", query), "検索結果");
         int found = 0;
         for (int index = 1; index < static_cast<int>(CsvArray.size()); ++index) {
             const auto fields = line(index);
@@ -295,6 +297,8 @@ void CD::SearchMain() {
             row.setLocalPosition({0, entry._y, 0});
             row.get<List_ButtonCD>().AddEventListener(VelmorEvent::BUTTON_CLICK, {this, &CD::ListBtClick});
             for (const char* part : {"Buy", "View", "Share"}) row.child(part).setActive(false);
+            // Without the buttons the title has the row's width.
+            at::fill(166, 28, 30, 76).applyTo(row.child("Mask"));
             ++found;
         }
         logs::info("{}件見つかりました", found);

@@ -76,7 +76,8 @@ private:
     Object& addRow(Object& parent, int number, const CdEntry& entry, std::string_view title);
     void addTrackRows(Object& parent, const CdEntry& album, const CdEntry& links, bool placed);
     void setListEnd(float lastY);
-    void showListTitle(std::string title);
+    /// The list's title, and the caption above it.
+    void showListTitle(std::string title, std::string_view caption = "収録曲");
     void clearRows();
 
     S_CdShareJson share_;

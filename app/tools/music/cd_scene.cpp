@@ -19,15 +19,15 @@ constexpr Vec2 kRowSize{690, 164};
 void buildJacket(Object& button) {
     at::centre({100, 146}).applyTo(button);
     kit::addCard(button, kit::kWhite, 10);
-    kit::picture(button, "jacket", at::topCentre(3, {86, 86}));
-    Object& info = kit::group(button, "cdInfo", at::fill(3, 89, 3, 1));
+    kit::picture(button, "jacket", at::topCentre(4, {80, 80}));
+    Object& info = kit::group(button, "cdInfo", at::fill(3, 86, 3, 1));
     constexpr kit::Type kInfo = kit::kSmall.sized(13.5f);
     kit::label(info, "Release", at::top(0, 13), "", kInfo);
     // Eight characters of a title take two lines at the least size that is read.
-    Text& title = kit::label(info, "Title", at::top(13, 29), "", kInfo.bold().in(kit::kInk));
+    Text& title = kit::label(info, "Title", at::top(14.5f, 29), "", kInfo.bold().in(kit::kInk));
     title.overflow = Text::Overflow::Wrap;
     title.style.lineSpacing = 1.05f;
-    kit::label(info, "Artist", at::top(42, 14), "", kInfo.in(kit::kAccentDeep));
+    kit::label(info, "Artist", at::top(44.5f, 13), "", kInfo.in(kit::kAccentDeep));
     button.add<ButtonCD>();
 }
 

@@ -51,8 +51,10 @@ void TestCapture::ScreenShot() {
 
 Routine TestCapture::save(std::string name) {
     co_await endOfFrame();
+    const std::unique_ptr<Capture> capture = start();
+    while (!capture->ready()) co_await nextFrame();
     auto outcome = std::make_shared<std::optional<Stored>>();
-    jobs::run([picture = take(), temporary = folders::data() / name,
+    jobs::run([picture = capture->take(), temporary = folders::data() / name,
                album = folders::album() / name] { return store(picture, temporary, album); },
               {this, [outcome](Stored stored) { *outcome = stored; }});
     while (!*outcome) co_await nextFrame();
@@ -66,17 +68,18 @@ Routine TestCapture::save(std::string name) {
     }
 }
 
-Picture TestCapture::take() const {
+std::unique_ptr<Capture> TestCapture::start() const {
     std::vector<const View*> views;
     for (const Ref<View>& view : ArCam) {
         if (view) views.push_back(view.get());
     }
-    return captureViews(views);
+    return Capture::start(views);
 }
 
 void TestCapture::PreveiwShot() {
     SoundManager::Instance().sePlay(shotsound);
-    preview_ = Texture::fromPicture(take(), "preview");
+    // Shown as drawn, with no need to read it back.
+    preview_ = start()->texture();
     obj->get<Image>().sprite = Sprite(preview_);
     obj->setActive(true);
 }

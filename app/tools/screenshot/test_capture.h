@@ -3,7 +3,7 @@
 #include "app/prelude.h"
 #include "engine/audio/audio.h"
 #include "engine/core/view.h"
-#include "engine/render/texture.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace app {
@@ -33,7 +33,7 @@ public:
 
 private:
     Routine save(std::string name);
-    Picture take() const;
+    std::unique_ptr<Capture> start() const;
     void onDestroy() override;
 
     /// Replaced by the next preview, and let go with the component.

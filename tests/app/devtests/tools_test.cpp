@@ -1,4 +1,5 @@
 #include "app/devtests/debug_tools.h"
+#include "app/devtests/leftover_screens.h"
 #include "app/devtests/loader_samples.h"
 #include "app/frame/kit/kit.h"
 #include "platform/text.h"
@@ -92,6 +93,23 @@ TEST_F(Tools, ThePresentListKeepsTheAvailableAheadOfTheReceived) {
         EXPECT_EQ(entry->giftRectFlag, i < available);
         EXPECT_EQ(children[i]->child("Button").get<Button>().interactable, entry->giftRectFlag);
     }
+}
+
+TEST_F(Tools, TheTapToStartPromptShowsAtOnceThenBlinksEveryHalfSecondUntilTapped) {
+    auto& top = canvas.add<Top>();
+    top.touchStart = canvas.addChild("TouchStart");
+    step();
+    const Object& prompt = *top.touchStart;
+    EXPECT_TRUE(prompt.active());
+    step(20);
+    EXPECT_TRUE(prompt.active()) << "a third of a second on";
+    step(20);
+    EXPECT_FALSE(prompt.active()) << "two thirds of a second on";
+    step(30);
+    EXPECT_TRUE(prompt.active()) << "past a second";
+    top.TouchAction();
+    step(60);
+    EXPECT_TRUE(prompt.active()) << "it stops blinking";
 }
 
 TEST_F(Tools, TheTestMailCarriesTheMachineEscaped) {

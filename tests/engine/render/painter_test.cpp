@@ -77,6 +77,24 @@ TEST(Painter, KeepsTheBorderOfANineSliceAndShadesItFromTheTop) {
     EXPECT_THAT(pixelAt(picture, {100, 50}), LooksLike(0x404040));
 }
 
+TEST(Painter, DrawsOnlyWhereAPictureShowsWithItsPlaceAndShadeKept) {
+    Picture spot(100, 100, {0, 0, 0, 0});
+    for (int y = 20; y < 30; ++y) {
+        for (int x = 60; x < 70; ++x) spot.at(x, y) = kWhite;
+    }
+    const Sprite sprite = Texture::fromPicture(spot);
+    const Gradient shade{Color::white(), Color::hex(0x808080)};
+    const Picture whole = painted([&](Painter& p) { p.sprite(sprite, kAll, shade); });
+    EXPECT_EQ(support::inkOf(whole, kBlack), (Rect{{119, 139}, {141, 161}}));
+    EXPECT_THAT(pixelAt(whole, {130, 150}), LooksLike(0xdfdfdf));
+
+    const Picture half = painted([&](Painter& p) { p.sprite(sprite.part({{50, 0}, {100, 100}}), kAll, shade); });
+    EXPECT_EQ(support::inkOf(half, kBlack), (Rect{{38, 139}, {82, 161}}));
+
+    const Picture clear = painted([](Painter& p) { p.sprite(Texture::fromPicture({8, 8, {0, 0, 0, 0}}), kAll); });
+    EXPECT_TRUE(support::inkOf(clear, kBlack).empty());
+}
+
 TEST(Painter, ClipsToEveryOpenClipAndRoundsCornersSmoothly) {
     const Picture picture = painted([](Painter& painter) {
         painter.pushClip({{20, 20}, {180, 180}}, 40);

@@ -1,17 +1,23 @@
 // Each developer scene, opened by name against the real server: its controls are worked, and what they sent or changed
 // is checked.
 
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "app/backend/api/crypt.h"
 #include "app/backend/cloud/fire_base_manager.h"
+#include "app/backend/setting.h"
 #include "app/devtests/debug_tools.h"
+#include "app/devtests/devtests.h"
+#include "app/devtests/loader_samples.h"
 #include "app/devtests/sample_page.h"
 #include "app/puzzle/home/game_home.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/picture.h"
 #include "platform/text.h"
 #include "server/core/officials.h"
 #include "tests/driver/journey.h"
@@ -27,11 +33,8 @@ struct Posted {
     json::Value body;
 };
 
-/// Requests that the shop and music features serve. Until they do, the server refuses them as unknown, and the
-/// client would leave the scene; an empty reply stands in for that refusal, so that the rest of the scene can be
-/// checked. The request itself is always checked as it was sent.
-constexpr std::string_view kServedElsewhere[] = {"diashop",        "eventpayment", "shoppayment",
-                                                 "shoplistmascot", "oracle",       "cdshop"};
+/// The weather service, which the test answers for: there is none on this machine.
+constexpr std::string_view kWeatherService = "http://127.0.0.1:9/data/2.5/weather";
 
 class DevScenes;
 
@@ -64,6 +67,8 @@ public:
             log_.append(line).append("\n");
         });
         http::setInterceptor([this](const http::Request& request, http::Transport network) {
+            if (request.url.starts_with(kWeatherService)) return answerWeather(request);
+            if (const auto file = standIn(request.url)) return http::Response{.status = 200, .body = *file};
             http::Response response = network(request);
             if (!request.bearer.empty()) keep({request.bearer});
             const size_t at = request.url.find("/api/");
@@ -71,11 +76,21 @@ public:
             const std::string name = request.url.substr(at + 5);
             record(name, request.body);
             if (const auto reply = open(Crypt::Decrypt(response.body).value_or(""))) keepSecretsOf(*reply);
-            if (response.httpError() && std::ranges::count(kServedElsewhere, name))
-                response = {.status = 200, .body = Crypt::Encrypt("{}")};
             return response;
         });
         launch(test.scene);
+    }
+
+    /// From now on, the storage answers for the file at `path` with `bytes`.
+    void serve(std::string path, std::string bytes) {
+        const std::scoped_lock lock(mutex_);
+        standIns_["/storage/" + path] = std::move(bytes);
+    }
+
+    /// Where the weather was asked for, once it was.
+    std::string weatherAsked() {
+        const std::scoped_lock lock(mutex_);
+        return weatherAsked_;
     }
 
     /// The body of the last post of `name`, waiting for it.
@@ -129,6 +144,23 @@ private:
         }
     }
 
+    std::optional<std::string> standIn(const std::string& url) {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [path, bytes] : standIns_) {
+            if (url.ends_with(path)) return bytes;
+        }
+        return std::nullopt;
+    }
+
+    /// Stands in for the weather service, which is not on this machine.
+    http::Response answerWeather(const http::Request& request) {
+        const size_t key = request.url.find("appid=");
+        if (key != request.url.npos) keep({request.url.substr(key + 6)});
+        const std::scoped_lock lock(mutex_);
+        weatherAsked_ = request.url;
+        return {.status = 200, .body = R"({"weather":[{"id":500,"main":"Rain"}],"wind":{"deg":90,"speed":2.5}})"};
+    }
+
     void keepSecretsOf(const json::Value& value) {
         static const std::set<std::string, std::less<>> kSecretKeys{"key",   "iv",     "idToken",   "refreshToken",
                                                                     "token", "encKey", "changeCode"};
@@ -159,6 +191,8 @@ private:
     std::vector<Posted> posted_;
     std::set<std::string> secrets_;
     std::string log_;
+    std::string weatherAsked_;
+    std::map<std::string, std::string> standIns_;
 };
 
 /// One that has not asked the new user to be friends already.
@@ -197,6 +231,7 @@ const Case kCases[] = {
          expectBody(test, "ShopBuySample", "shoppayment", R"({"category":"body","id":2})", Reply::Refused);
          expectBody(test, "ShopListRoomSample", "shoplistmascot", "{}");
          expectBody(test, "Oracle", "oracle", "{}");
+         EXPECT_TRUE(test.logged(R"("divination":{)")) << "the day's fortune";
      }},
     {"AMissionForThePuzzle", "RequestSamples", "",
      [](DevScenes& test) {
@@ -215,7 +250,10 @@ const Case kCases[] = {
          EXPECT_EQ(
              test.sentTo("cdshop").dump(),
              R"({"kind":"share","id":"QXRL-0115_1","title":"ペロラン・ウィンターライブ","song":"ひかりのステップ"})");
-         EXPECT_TRUE(test.sees("share = "));
+         EXPECT_TRUE(test.sees("message = 「ひかりのステップ」をフレンドにシェアしました"));
+         EXPECT_TRUE(test.sees("share = true"));
+         test.press("ButtonShare");
+         EXPECT_TRUE(test.sees("share = false")) << "shared once";
          test.press("ButtonShopUrl");
          EXPECT_THAT(test.app().opened(), testing::ElementsAre("https://example.com/store/qxrl-0115",
                                                                "https://example.com/music/qxrl-0115"));
@@ -224,6 +262,12 @@ const Case kCases[] = {
      [](DevScenes& test) {
          test.press("FriendSample");
          EXPECT_TRUE(test.sees("設定 samples.friend_id がありません"));
+         EXPECT_FALSE(test.wasSent("friend"));
+     }},
+    {"NothingWithASettingOfAnotherForm", "RequestSamples", "[samples]\nfriend_id = \"1, \\\"kind\\\": 2\"\n",
+     [](DevScenes& test) {
+         test.press("FriendSample");
+         EXPECT_TRUE(test.sees("設定 samples.friend_id の形が違います"));
          EXPECT_FALSE(test.wasSent("friend"));
      }},
     {"AFriendLookedUp", "FriendSerch", friendSetting(),
@@ -251,6 +295,13 @@ const Case kCases[] = {
          EXPECT_TRUE(test.sees("設定 samples.transfer_code がありません"));
          EXPECT_EQ(test.sentTo("modelChangeCode").find("kind")->text, "codeGet") << "no second post";
      }},
+    {"ATransferCodeOnStaging", "SignInSamples", "[server]\nstaging = true\n",
+     [](DevScenes& test) {
+         Setting::ModeChange();
+         test.press("GetCode");
+         EXPECT_EQ(test.sentTo("modelChangeCode").find("idToken")->text, FireBaseManager::Instance().GetUserId());
+         EXPECT_TRUE(test.logged("引き継ぎコードを受け取りました: ***"));
+     }},
     {"AnEmailAccount", "SignInSamples", "[samples]\nemail = \"dev@example.com\"\npassword = \"a1b2c3d4\"\n",
      [](DevScenes& test) {
          const std::string appUser = FireBaseManager::Instance().GetUserId();
@@ -273,7 +324,10 @@ const Case kCases[] = {
          test.press("LoadPrefab");
          EXPECT_EQ(Object::find("AssetBundleSample")->child("TestImage(Clone)").anchoredPosition, Vec2(2, 2));
          test.press("LoadSprite");
-         EXPECT_EQ(test.on<Image>("AssetBundleSample/Image").sprite.name(), "190-2423-1");
+         const auto& sample = test.on<devtests::AssetBundleSample>("AssetBundleSample");
+         EXPECT_EQ(sample.image.get(), &test.on<Image>("AssetBundleSample/Image"));
+         ASSERT_TRUE(sample.spriteRenderer);
+         EXPECT_EQ(sample.spriteRenderer->sprite.name(), "190-2423-1");
          test.press("LoadAudioClip");
          EXPECT_TRUE(test.sees("音: s40sec"));
 
@@ -288,6 +342,14 @@ const Case kCases[] = {
          EXPECT_EQ(test.on<Image>("ImageRawLoad/Image").sprite.size(), Vec2(400, 400));
          EXPECT_EQ(test.on<Image>("ImageRawLoad/RawImage").sprite.size(), Vec2(500, 500));
      }},
+    {"ASmallJacket", "LoaderSamples", "",
+     [](DevScenes& test) {
+         test.serve("cdImage/QXRL-0001.jpg", encodePng(Picture(300, 200, {200, 80, 120, 255})));
+         test.press("ImageRawLoad");
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/Image").sprite.size(), Vec2(300, 200)) << "as far as it reaches";
+         EXPECT_EQ(test.on<Image>("ImageRawLoad/RawImage").sprite.size(), Vec2(300, 200));
+         EXPECT_FALSE(test.sees("ファイルの読み込みに失敗しました"));
+     }},
     {"WeatherAndMail", "LoaderSamples", "[samples]\nmail_address = \"dev@example.com\"\n",
      [](DevScenes& test) {
          test.press("WeatherLoader");
@@ -298,6 +360,25 @@ const Case kCases[] = {
          EXPECT_TRUE(mail.starts_with("mailto:dev@example.com?subject=" + text::percentEncode("てすとですよ")));
          EXPECT_EQ(mail.find('\n'), mail.npos);
          EXPECT_THAT(text::percentDecode(mail), testing::HasSubstr("\nLanguage : "));
+     }},
+    {"AMailAddressThatWouldChangeTheLink", "LoaderSamples",
+     "[samples]\nmail_address = \"dev@example.com?bcc=other@example.com\"\n",
+     [](DevScenes& test) {
+         test.press("OpneMailer");
+         EXPECT_TRUE(test.sees("設定 samples.mail_address の形が違います"));
+         EXPECT_TRUE(test.app().opened().empty());
+     }},
+    {"TheWeatherFromHere", "LoaderSamples",
+     fmt::format("[location]\nenabled = true\nlatitude = 35.5\nlongitude = 139.1\n"
+                 "[weather]\naddress = \"{}\"\nkey = \"0123456789abcdef0123456789abcdef\"\n",
+                 kWeatherService),
+     [](DevScenes& test) {
+         test.press("WeatherLoader");
+         EXPECT_TRUE(test.sees("Location: 35.5 139.1"));
+         test.until([&] { return test.logged(R"("main":"Rain")"); });
+         EXPECT_EQ(test.weatherAsked(), fmt::format("{}?units=metric&lat=35.5&lon=139.1&appid="
+                                                    "0123456789abcdef0123456789abcdef",
+                                                    kWeatherService));
      }},
     {"TheRig", "RigTools", "",
      [](DevScenes& test) {
@@ -349,6 +430,18 @@ TEST_P(DevScenes, WorkAgainstTheServer) {
     open(GetParam());
     GetParam().play(*this);
     expectNoSecretInTheLog();
+}
+
+using SceneNames = driver::Journey;
+
+TEST_F(SceneNames, AnUnknownOneIsRefusedWithTheKnownOnes) {
+    try {
+        launch("NoSuchScene");
+        ADD_FAILURE() << "it opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("NoSuchScene"));
+        for (const std::string& name : devTestScenes()) EXPECT_THAT(error.what(), testing::HasSubstr(name));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DevScenes, testing::ValuesIn(kCases),

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/ui/text.h"
@@ -121,9 +122,12 @@ struct PrivateDesktop {
     std::string log = (folder.path() / "shown.log").string();
     std::optional<driver::BackgroundProcess> service;
 
-    PrivateDesktop() {
+    /// `choose` names an action that the service chooses of every notification at once.
+    explicit PrivateDesktop(std::string choose = {}) {
         setenv("DBUS_SESSION_BUS_ADDRESS", bus.firstLine().c_str(), 1);
-        service.emplace("notification-service", std::vector<std::string>{log});
+        std::vector<std::string> arguments{log};
+        if (!choose.empty()) arguments.push_back(choose);
+        service.emplace("notification-service", std::move(arguments));
     }
     ~PrivateDesktop() {
         // Whatever still waits, should a test have failed before its time.
@@ -175,6 +179,10 @@ TEST_F(DesktopAlarm, RingsAfterTheAppHasExitedAndOnlyForTheLastSwitchingOn) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_THAT(shown[0], testing::HasSubstr("\talarn\tアラーム起動中\t"));
     EXPECT_THAT(shown[0], testing::HasSubstr("In Foreground"));
+    for (const char* hint : {"sound-name=alarn", "suppress-sound=false", "x-pelloran-color=#FF4444",
+                             "x-pelloran-channel=ch7", "x-pelloran-vibrate=true", "x-pelloran-lights=true"}) {
+        EXPECT_THAT(shown[0], testing::HasSubstr(hint));
+    }
 }
 
 TEST_F(DesktopAlarm, StaysSilentOnceSwitchedOff) {
@@ -183,6 +191,26 @@ TEST_F(DesktopAlarm, StaysSilentOnceSwitchedOff) {
     quit();
     waitPastTheAlarm();
     EXPECT_TRUE(desktop.shown().empty());
+}
+
+TEST(DesktopNotification, InForegroundStartsTheAppAndInBackgroundDoesNot) {
+    for (const auto& [action, starts] : {std::pair{"fg:foreground", true}, std::pair{"bg:background", false}}) {
+        PrivateDesktop desktop(action);
+        // Stands in for the app: it leaves a mark when it is started.
+        const auto app = desktop.folder.path() / "app.sh", mark = desktop.folder.path() / "started";
+        platform::files::write(app, fmt::format("#!/bin/sh\ntouch '{}'\n", mark.string()));
+        std::filesystem::permissions(app, std::filesystem::perms::owner_all);
+        const auto outcome = driver::runProgram(
+            "pelloran-notify", {"--id", "7", "--delay", "0", "--state", desktop.folder.path().string(), "--app",
+                                app.string(), "--title", "alarn", "--text", "アラーム起動中", "--background",
+                                "background", "In Background", "--foreground", "foreground", "In Foreground"});
+        EXPECT_TRUE(outcome) << outcome;
+        EXPECT_EQ(desktop.shown().size(), 1u) << action;
+        for (int tries = 0; !std::filesystem::exists(mark) && tries < 30; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(std::filesystem::exists(mark), starts) << action;
+    }
 }
 
 }  // namespace

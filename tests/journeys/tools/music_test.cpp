@@ -122,6 +122,7 @@ TEST_F(MusicJourney, ListsTheAlbumsSongsAndLeadsToStoresVideosAndAShare) {
     EXPECT_EQ(app().opened().back(), "https://example.com/play/album/pelloran-world");
     tap("@HeaderBackButton");
     untilScene("CD");
+    EXPECT_FALSE(sees("あそびかた")) << "the tutorial comes on the first visit only";
     tap("@HeaderBackButton");
     untilScene("Shop");
 }
