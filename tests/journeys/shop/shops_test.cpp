@@ -59,6 +59,22 @@ TEST_F(Shops, AStoryListLeadsToItsShopWhoseBackLeadsToTheMenuOfShops) {
     untilScene("ItemShop");
 }
 
+TEST_F(Shops, ABalanceThatChangedElsewhereReachesTheCountersWithTheShopsList) {
+    // The app still holds the balance of its start; each shop's list reply brings the server's.
+    arrive(0, 10);
+    openShop("ダイヤショップ", "ちょっぴりパック");
+    EXPECT_EQ(counter("Coin/CoinText"), "0");
+    EXPECT_EQ(counter("Dia/DiaText"), "10");
+    if (canTap("20歳以上")) tap("20歳以上");
+    tap("もどる");
+    untilScene("ItemShop");
+
+    setWallet(900, 70);
+    openShop("ルームアイテム", "あおぞら");
+    EXPECT_EQ(counter("Coin/CoinText"), "900");
+    EXPECT_EQ(counter("Dia/DiaText"), "70");
+}
+
 TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     arrive(1000, 0);
     openShop("ルームアイテム", "あおぞら");
