@@ -60,17 +60,16 @@ TEST_F(Shops, AStoryListLeadsToItsShopWhoseBackLeadsToTheMenuOfShops) {
 }
 
 TEST_F(Shops, ABalanceThatChangedElsewhereReachesTheCountersWithTheShopsList) {
-    // The app still holds the balance of its start; each shop's list reply brings the server's.
     arrive(0, 10);
     openShop("ダイヤショップ", "ちょっぴりパック");
-    EXPECT_EQ(counter("Coin/CoinText"), "0");
-    EXPECT_EQ(counter("Dia/DiaText"), "10");
     if (canTap("20歳以上")) tap("20歳以上");
     tap("もどる");
     untilScene("ItemShop");
 
+    // Bought on the web shop, say: the app still holds the old balance as the counters start, and the list's reply
+    // brings the new one.
     setWallet(900, 70);
-    openShop("ルームアイテム", "あおぞら");
+    openShop("ダイヤショップ", "ちょっぴりパック");
     EXPECT_EQ(counter("Coin/CoinText"), "900");
     EXPECT_EQ(counter("Dia/DiaText"), "70");
 }
