@@ -3,18 +3,14 @@
 namespace engine {
 namespace {
 
-Mat4 blended(const Mesh::Binding& binding, const std::vector<Mat4>& joints) {
-    const size_t last = joints.size() - 1;
-    if (binding.weights[0] >= 1) return joints[std::min<size_t>(binding.joints[0], last)];
-    Mat4 sum(0);
-    for (int i = 0; i < 4; ++i) sum += joints[std::min<size_t>(binding.joints[i], last)] * binding.weights[i];
-    return sum;
-}
+// Written out, as glm's own product is not inlined into these loops over every point.
+Vec3 placed(const Mat4& m, Vec3 p) { return Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]); }
+Vec3 turned(const Mat4& m, Vec3 v) { return Vec3(m[0]) * v.x + Vec3(m[1]) * v.y + Vec3(m[2]) * v.z; }
 
 void place(Stage::Point& point, const Mat4& toWorld) {
-    point.position = toWorld * Vec4(point.position, 1);
-    const Vec3 normal = toWorld * Vec4(point.normal, 0);
-    point.normal = normal / std::max(glm::length(normal), 1e-9f);
+    point.position = placed(toWorld, point.position);
+    const Vec3 normal = turned(toWorld, point.normal);
+    point.normal = normal * (1 / std::max(glm::length(normal), 1e-9f));
 }
 
 }  // namespace
@@ -25,13 +21,28 @@ void MeshRenderer::submit(Stage& stage) {
     std::vector<Mat4> joints;
     for (const Joint& joint : skin)
         joints.push_back(joint.bone ? joint.bone->worldMatrix() * joint.inverseBind : toWorld);
+    const size_t lastJoint = joints.size() - 1;
 
+    // Kept from part to part and from frame to frame, since every frame places every point again.
+    thread_local std::vector<Stage::Point> points;
     for (size_t i = 0; i < mesh->parts.size(); ++i) {
         const Mesh::Part& part = mesh->parts[i];
-        const bool skinned = !joints.empty() && !part.bindings.empty();
-        std::vector<Stage::Point> points = part.points;
-        for (size_t p = 0; p < points.size(); ++p)
-            place(points[p], skinned ? blended(part.bindings[p], joints) : toWorld);
+        points.assign(part.points.begin(), part.points.end());
+        if (joints.empty() || part.bindings.empty()) {
+            for (Stage::Point& point : points) place(point, toWorld);
+        } else {
+            for (size_t p = 0; p < points.size(); ++p) {
+                const Mesh::Binding& binding = part.bindings[p];
+                if (binding.weights[0] >= 1) {
+                    place(points[p], joints[std::min<size_t>(binding.joints[0], lastJoint)]);
+                    continue;
+                }
+                Mat4 sum(0);
+                for (int j = 0; j < 4; ++j)
+                    sum += joints[std::min<size_t>(binding.joints[j], lastJoint)] * binding.weights[j];
+                place(points[p], sum);
+            }
+        }
         stage.add(materials[std::min(i, materials.size() - 1)], points, part.indices, glm::length(Vec3(toWorld[0])));
     }
 }

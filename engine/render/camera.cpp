@@ -81,7 +81,7 @@ float Camera::shrinkAt(float distance) const {
 void Camera::stageRenderers(Texture& texture, Color ground) const {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), texture.size().x / texture.size().y,
                                                   std::max(nearClip, kNearestInPerspective), farClip);
-    Stage stage(object().position(), orientation(), projection * worldToCamera());
+    Stage stage(object().position(), orientation(), projection * worldToCamera(), texture.size());
     for (Renderer* renderer : Renderer::allLive()) {
         if (sees(*renderer)) guarded(*renderer, [&] { renderer->submit(stage); });
     }

@@ -17,6 +17,11 @@ constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
 /// A software rasteriser sets triangles up on this thread and fills them on others only once they are flushed: handing
 /// them over in parts lets it fill one part while this thread sets up the next.
 constexpr size_t kTrianglesPerFlush = 10'000;
+/// How far, in pixels and in the line's widths, a straight piece of outline may stray from the rim that it stands for.
+constexpr float kRimStrayPixels = 0.25f;
+constexpr float kRimStrayWidths = 0.25f;
+/// The most pieces of rim that one piece of outline stands for.
+constexpr size_t kRimPiecesJoined = 12;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -91,6 +96,16 @@ void apply(const Material& material) {
     glBlendFuncSeparate(glFactor(material.srcBlend), glFactor(material.dstBlend), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// The same as `m * Vec4(p, 1)`, written out, as glm's own product is not inlined into the loop over every point.
+Vec4 projected(const Mat4& m, Vec3 p) { return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]; }
+
+float distanceToSegment(auto point, auto from, auto to) {
+    const auto along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return glm::distance(point, from + along * share);
+}
+
 /// A bit for each side of the view that the point lies beyond.
 uint8_t sidesBeyond(Vec4 clip) {
     return (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 | (clip.y > clip.w) << 3;
@@ -98,8 +113,12 @@ uint8_t sidesBeyond(Vec4 clip) {
 
 }  // namespace
 
-Stage::Stage(Vec3 eye, Quat orientation, const Mat4& worldToClip)
-    : eye_(eye), orientation_(orientation), worldToClip_(worldToClip), toLight_(orientation * kToLight) {}
+Stage::Stage(Vec3 eye, Quat orientation, const Mat4& worldToClip, Vec2 pixels)
+    : eye_(eye),
+      orientation_(orientation),
+      worldToClip_(worldToClip),
+      halfPixels_(pixels / 2.f),
+      toLight_(orientation * kToLight) {}
 
 void Stage::add(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                 float scale) {
@@ -121,7 +140,8 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
 // Only the rim of a surface as the eye sees it needs a line. The rim runs where the points turn from facing the eye to
 // facing away, which is where each triangle's edges change sign; from there a band as wide as the line stands out
 // across the line of sight, as the rim of a copy swollen by that width would. This needs a few triangles on each rim,
-// where the swollen copy needed every triangle of the far side.
+// where the swollen copy needed every triangle of the far side. And since a small solid far off has many pieces of rim
+// to a pixel, runs of pieces that lie nearly straight in the picture are drawn as one.
 void Stage::addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                        float scale) {
     const float width = material.outline * scale;
@@ -164,33 +184,104 @@ void Stage::addOutline(const Material& material, std::span<const Point> points, 
         const float length = glm::length(across);
         Point outer = inner;
         if (length > 1e-6f) outer.position += across * (width / length);
-        const auto first = static_cast<uint32_t>(bandPoints_.size());
+        Crossing& crossing = band_.back();
+        crossing.point = static_cast<uint32_t>(bandPoints_.size());
+        const Vec4 seenInner = projected(worldToClip_, inner.position),
+                   seenOuter = projected(worldToClip_, outer.position);
+        if (seenInner.w > 0 && seenOuter.w > 0) {
+            crossing.inner = Vec2(seenInner) / seenInner.w * halfPixels_;
+            crossing.outer = Vec2(seenOuter) / seenOuter.w * halfPixels_;
+        } else {
+            crossing.meeting = 3;
+        }
         bandPoints_.push_back(inner);
         bandPoints_.push_back(outer);
-        band_.back().point = first;
         return static_cast<uint32_t>(band_.size() - 1);
     };
 
     band_.clear();
     bandPoints_.clear();
     bandIndices_.clear();
+    pieces_.clear();
     for (const size_t i : rimTriangles_) {
         const uint32_t corner[3] = {indices[i], indices[i + 1], indices[i + 2]};
-        uint32_t ends[2], count = 0;
+        std::array<uint32_t, 2> ends;
+        uint32_t count = 0;
         for (int edge = 0; edge < 3; ++edge) {
             const uint32_t a = corner[edge], b = corner[(edge + 1) % 3];
-            if (facing_[a] != facing_[b]) ends[count++] = band_[rim(a, b)].point;
+            if (facing_[a] != facing_[b]) ends[count++] = rim(a, b);
         }
-        bandIndices_.insert(bandIndices_.end(), {ends[0], ends[0] + 1, ends[1] + 1, ends[0], ends[1] + 1, ends[1]});
+        const auto piece = static_cast<uint32_t>(pieces_.size());
+        pieces_.push_back(ends);
+        for (const uint32_t end : ends) {
+            Crossing& crossing = band_[end];
+            if (crossing.meeting < 2) crossing.pieces[crossing.meeting] = piece;
+            crossing.meeting = std::min(crossing.meeting + 1, 3);
+        }
+    }
+
+    // The rim runs from crossing to crossing. Each run is followed from a point where it must break, if it has one,
+    // or else from anywhere round its loop.
+    traced_.assign(pieces_.size(), 0);
+    for (bool loops : {false, true}) {
+        for (uint32_t piece = 0; piece < pieces_.size(); ++piece) {
+            if (traced_[piece]) continue;
+            for (const uint32_t end : pieces_[piece]) {
+                if (loops || band_[end].meeting != 2) {
+                    traceRim(end, piece, width);
+                    break;
+                }
+            }
+        }
     }
     addDraw({.lit = false}, bandPoints_, bandIndices_, Side::Both);
+}
+
+void Stage::traceRim(uint32_t from, uint32_t piece, float width) {
+    chain_.assign(1, from);
+    for (uint32_t at = from;;) {
+        traced_[piece] = 1;
+        at = pieces_[piece][0] == at ? pieces_[piece][1] : pieces_[piece][0];
+        chain_.push_back(at);
+        const Crossing& crossing = band_[at];
+        if (at == from || crossing.meeting != 2) break;
+        piece = crossing.pieces[0] == piece ? crossing.pieces[1] : crossing.pieces[0];
+        if (traced_[piece]) break;
+    }
+    for (size_t start = 0; start + 1 < chain_.size();) {
+        size_t end = start + 1;
+        while (end + 1 < chain_.size() && end - start < kRimPiecesJoined && straightEnough(start, end + 1, width))
+            ++end;
+        const uint32_t a = band_[chain_[start]].point, b = band_[chain_[end]].point;
+        bandIndices_.insert(bandIndices_.end(), {a, a + 1, b + 1, a, b + 1, b});
+        start = end;
+    }
+}
+
+bool Stage::straightEnough(size_t from, size_t to, float width) const {
+    const Crossing &start = band_[chain_[from]], &end = band_[chain_[to]];
+    if (start.meeting == 3 || end.meeting == 3) return false;
+    const Point &startPoint = bandPoints_[start.point], &endPoint = bandPoints_[end.point];
+    for (size_t i = from + 1; i < to; ++i) {
+        const Crossing& between = band_[chain_[i]];
+        const Point& point = bandPoints_[between.point];
+        const float share = float(i - from) / float(to - from);
+        const Color expected = mix(startPoint.color, endPoint.color, share);
+        const float colorStray = std::max({std::abs(point.color.r - expected.r), std::abs(point.color.g - expected.g),
+                                           std::abs(point.color.b - expected.b)});
+        if (colorStray > 1 / 255.f || distanceToSegment(between.inner, start.inner, end.inner) > kRimStrayPixels ||
+            distanceToSegment(between.outer, start.outer, end.outer) > kRimStrayPixels ||
+            distanceToSegment(point.position, startPoint.position, endPoint.position) > kRimStrayWidths * width)
+            return false;
+    }
+    return true;
 }
 
 void Stage::addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                     Side side) {
     projected_.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec4 clip = worldToClip_ * Vec4(points[i].position, 1);
+        const Vec4 clip = projected(worldToClip_, points[i].position);
         projected_[i] = {clip, kUnused, sidesBeyond(clip)};
     }
     std::vector<Projected>& projected = projected_;

@@ -1,5 +1,6 @@
 // The room with three fully dressed mascots in view.
 
+#include "engine/model/mesh.h"
 #include "server/core/belongings.h"
 #include "server/core/rooms.h"
 #include "server/server.h"
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
     driver.untilScene("Pirel");
     driver.tap("OK");
     driver.wait(1);
+    // Without their models the mascots would draw nothing, and the figure would be that of an empty room.
+    for (const char* tag : {"drovinka0", "drovinka1", "friend"}) {
+        const engine::Ref<engine::Object> mascot = engine::Object::findWithTag(tag);
+        const auto drawn =
+            mascot ? mascot->allInChildren<engine::MeshRenderer>() : std::vector<engine::MeshRenderer*>{};
+        if (std::ranges::none_of(drawn, [](const engine::MeshRenderer* part) { return part->mesh != nullptr; })) {
+            fmt::print(stderr, "The mascot \"{}\" has no model to draw\n", tag);
+            return 1;
+        }
+    }
 
     const auto gather = [&] {
         driver.frames(1);

@@ -106,6 +106,21 @@ TEST_F(StageTest, OutlinesTheRimOfASurfaceOverWhatLiesBehindIt) {
     EXPECT_THAT(seenOver({0, -0.9f, -0.4f}), LooksLike(0xffffff));
 }
 
+TEST_F(StageTest, AFarBallsOutlineStaysARoundUnbrokenRing) {
+    // About 90 pixels across, where the rim's pieces are short enough to be drawn several as one.
+    ball({0, 0, 15}, 1, Color::white());
+    const Picture picture = captureScreen();
+    for (int step = 0; step < 48; ++step) {
+        const Vec2 around{std::cos(glm::two_pi<float>() * step / 48), std::sin(glm::two_pi<float>() * step / 48)};
+        const auto seen = [&](float radius) {
+            return pixelAt(picture, camera.worldToScreen(Vec3(around * radius, 15)));
+        };
+        EXPECT_THAT(seen(0.85f), LooksLike(0xffffff)) << step;
+        EXPECT_THAT(seen(1.05f), LooksLike(0xff0000)) << step;
+        EXPECT_THAT(seen(1.3f), LooksLike(0x000080)) << step;
+    }
+}
+
 TEST_F(StageTest, SmoothsSlantedEdgesAndLeavesATargetClearAroundThem) {
     square({0, 0, 0}, Color::white()).object().setEuler({0, 0, 20});
     camera.background = Color::clear();
