@@ -10,7 +10,7 @@ namespace platform::camera {
 enum class Status { Stopped, Playing, Failed };
 
 /// The live picture of the device's camera, or of the video or picture file that the setting "camera.source" names
-/// in its place; the same pipeline serves both. One thread at a time: it may be started on one and then handed over.
+/// in its place; the same pipeline serves both. Main thread only.
 ///
 /// A picture file shows as a camera that never moves, and a video starts again at its end. Frames are never larger
 /// than the size asked for, and keep their shape.

@@ -2,7 +2,6 @@
 
 #include "app/frame/kit/kit.h"
 #include "engine/assets/resources.h"
-#include "engine/core/jobs.h"
 
 namespace app {
 namespace {
@@ -14,49 +13,30 @@ constexpr int kFramesPerSecond = 60;
 void LiveCamera::awake() { cameraImage = object().get<Image>(); }
 
 void LiveCamera::PlayWebCam() {
-    webCamTexture.reset();
-    const int start = ++starts_;
-    jobs::run(
-        [] {
-            auto feed = std::make_shared<camera::Feed>();
-            feed->start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
-            return feed;
-        },
-        {this, [this, start](std::shared_ptr<camera::Feed> feed) {
-             if (start == starts_) opened(std::move(feed));
-         }});
-}
-
-void LiveCamera::opened(std::shared_ptr<camera::Feed> feed) {
-    webCamTexture = std::move(feed);
+    webCamTexture.start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
     const bool found = playing();
     if (!found) cameraImage->sprite = resource<Sprite>(kBackdrop);
     for (const Ref<Object>& notice : _nocamera) notice->setActive(!found);
 }
 
-void LiveCamera::StopWebCam() {
-    ++starts_;
-    webCamTexture.reset();
-}
+void LiveCamera::StopWebCam() { webCamTexture.stop(); }
 
 void LiveCamera::update() {
-    if (!webCamTexture) return;
-    if (std::optional<Picture> frame = webCamTexture->takeFrame()) {
+    if (std::optional<Picture> frame = webCamTexture.takeFrame()) {
         if (picture_) {
             picture_->update(std::move(*frame));
         } else {
             picture_ = Texture::fromPicture(std::move(*frame), "camera");
         }
         cameraImage->sprite = Sprite(picture_);
-        object().setLocalEuler({0, 0, -static_cast<float>(webCamTexture->rotation())});
-    } else if (webCamTexture->status() == camera::Status::Failed) {
+        object().setLocalEuler({0, 0, -static_cast<float>(webCamTexture.rotation())});
+    } else if (webCamTexture.status() == camera::Status::Failed) {
         for (const Ref<Object>& notice : _nocamera) notice->setActive(true);
     }
 }
 
 void LiveCamera::onDestroy() {
-    ++starts_;
-    webCamTexture.reset();
+    webCamTexture.stop();
     picture_.reset();
 }
 

@@ -10,8 +10,7 @@
 namespace app {
 
 /// The camera's live picture on the image of its own object, which it covers whatever the picture's shape. It starts
-/// when its scene does, and shows its first frame once the camera is open. Where there is no camera it shows a drawn
-/// backdrop and the notices `_nocamera`.
+/// when its scene does. Where there is no camera it shows a drawn backdrop and the notices `_nocamera`.
 class LiveCamera : public Component {
 public:
     static constexpr std::string_view kBackdrop = "Camera/backdrop";
@@ -21,7 +20,7 @@ public:
     std::vector<Ref<Object>> _nocamera;
 
     /// Whether frames come.
-    bool playing() { return webCamTexture && webCamTexture->status() == camera::Status::Playing; }
+    bool playing() { return webCamTexture.status() == camera::Status::Playing; }
     /// The last frame stays on show.
     void StopWebCam();
 
@@ -34,12 +33,7 @@ private:
     void update() override;
     void onDestroy() override;
 
-    void opened(std::shared_ptr<camera::Feed> feed);
-
-    /// Null while none plays. A camera can take seconds to start, so it is opened on a worker.
-    std::shared_ptr<camera::Feed> webCamTexture;
-    /// Counts the starts and stops, so that an opening that a later one overtook is let go.
-    int starts_ = 0;
+    camera::Feed webCamTexture;
     std::shared_ptr<Texture> picture_;
 };
 

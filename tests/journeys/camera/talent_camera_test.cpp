@@ -187,21 +187,6 @@ TEST_F(TalentCamera, SavesWithinOneSecondKeepTheirOwnNamesAndSharesTheNewPicture
     EXPECT_TRUE(Object::find("Raw")->get<Rawtwo>().playing()) << "the live picture goes on";
 }
 
-TEST_F(TalentCamera, OpensTheCameraOnAWorkerAndLetsGoOfAnOpeningThatAStopOvertook) {
-    openCamera();
-    wait(0.5f);
-    auto& raw = Object::find("Raw")->get<Rawtwo>();
-    ASSERT_TRUE(raw.playing());
-    raw.PlayWebCam();
-    EXPECT_FALSE(raw.playing()) << "the old feed is let go while the new one opens";
-    raw.LiveCamera::StopWebCam();
-    wait(0.5f);
-    EXPECT_FALSE(raw.playing()) << "the opening that the stop overtook stays shut";
-    raw.PlayWebCam();
-    wait(0.5f);
-    EXPECT_TRUE(raw.playing());
-}
-
 TEST_F(TalentCamera, TurnsSidewaysAndWorksWithoutACamera) {
     launch("TopMenu");
     home();
