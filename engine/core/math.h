@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -71,6 +72,12 @@ Vec3 toEuler(Quat rotation);
 
 /// The rotation that turns +z to `forward` and keeps +y as near to `up` as it can.
 Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+
+/// `v` as seen from axes that are turned by `degrees` about z (counter-clockwise).
+inline Vec2 inTurnedAxes(Vec2 v, float degrees) {
+    const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+    return {v.x * c + v.y * s, v.y * c - v.x * s};
+}
 
 /// The smallest upright rectangle around `rect` once it has been through `matrix`.
 Rect transformed(const Rect& rect, const Mat4& matrix);

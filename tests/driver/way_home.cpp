@@ -56,9 +56,10 @@ void takeTurn(Driver& driver) {
     } else if (scene == "FirstLogin") {
         fillInForm(driver);
     } else if (!registering || !tapAny(driver, {"@TalentIcon(Clone)", "@MascotIcon(Clone)", "@MascotButtons/Duved"})) {
-        // The camera scenes have no header: a home button, a back button, and one that hides and shows them.
-        tapCaption(driver, {"ホーム"}) ||
-            tapAny(driver, {"@HeaderMenuButton", "@HeaderBackButton", "@HomeButton", "@BackButton", "@DougaButton"});
+        // The camera scenes have no header: a home button, a back button, one that hides and shows them, and the
+        // AR camera's way from its sideways layout back to the one with the back button.
+        tapCaption(driver, {"ホーム"}) || tapAny(driver, {"@HeaderMenuButton", "@HeaderBackButton", "@HomeButton",
+                                                          "@BackButton", "@DougaButton", "@YokoUI/MenuButton"});
     }
 }
 

@@ -7,8 +7,15 @@ namespace app {
 
 void HaveCoinDia::UpdateCoinDia() {
     if (!num) num = &object().get<Text>();
-    num->text = std::to_string(haveKind == HaveKind::COIN ? StatusKeeper::Coin : StatusKeeper::Dia);
+    shown_ = held();
+    num->text = std::to_string(shown_);
 }
+
+void HaveCoinDia::update() {
+    if (held() != shown_) UpdateCoinDia();
+}
+
+int HaveCoinDia::held() const { return haveKind == HaveKind::COIN ? StatusKeeper::Coin : StatusKeeper::Dia; }
 
 void HaveCoinDia::onDestroy() {
     if (num) num->destroy();

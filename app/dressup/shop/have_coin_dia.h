@@ -6,7 +6,8 @@
 
 namespace app {
 
-/// A label that shows the user's coins or diamonds when it starts and whenever it is told to.
+/// A label that shows the user's coins or diamonds. Besides when it starts and whenever it is told to, it follows every
+/// balance that a reply brings, such as the server's after a purchase made elsewhere.
 class HaveCoinDia : public Component {
 public:
     enum class HaveKind { COIN, DIA };
@@ -19,6 +20,10 @@ public:
 
 private:
     void start() override { UpdateCoinDia(); }
+    void update() override;
+    int held() const;
+
+    int shown_ = -1;
     void onDestroy() override;
 };
 

@@ -1,11 +1,16 @@
 #include "app/profile/pickers/camera_talent_pick.h"
 
+#include "app/backend/api/api.h"
+#include "app/backend/api/records.h"
 #include "app/frame/kit/kit.h"
+#include "app/profile/roster/talent_data_conveter.h"
+#include "engine/assets/resources.h"
 
 namespace app {
 namespace {
 
 constexpr float kFootHeight = 150;
+constexpr float kPickSize = kit::kTouch;
 
 Image& pictureOf(Object& icon) { return icon.get<Image>(); }
 
@@ -17,7 +22,47 @@ class PickCount : public Component {
     }
 };
 
+/// Shows the picks in the foot, in the order picked.
+class PickedTalents : public Component {
+public:
+    Ref<Object> _MianController;
+
+private:
+    void lateUpdate() override {
+        const auto& picks = *_MianController->get<TalentPickMainController>().TalentPickList;
+        if (picks == shown_) return;
+        shown_ = picks;
+        for (int i = 0; i < object().childCount(); ++i) {
+            Object& slot = object().child(i);
+            slot.setActive(i < std::ssize(picks));
+            if (!slot.active()) continue;
+            slot.get<CameraTalentPick_ButtonFunction>()._tarentName = picks[i];
+            slot.child("Icon").get<Image>().sprite =
+                resource<Sprite>("Talent_Icons/" + TalentDataConveter::TalentNameToDataNameConvert(picks[i], "tr"));
+        }
+    }
+
+    TalentPickMainController::Names shown_{"?"};
+};
+
+/// After a unit opens: when its icons end below what shows, the board scrolls up until they end on the line.
+void bringOpenedIntoView(GUI_PositionController_CameraTalentPick& positioner, Object& panel) {
+    if (!panel.get<BarButtonController>().dispflag) return;
+    const float bottomline = panel.child(0).worldRect().max.y - positioner.object().worldRect().max.y;
+    if (bottomline + positioner.offset() < -positioner.object().parent()->size().y) {
+        positioner.UpdatePotision(bottomline);
+    }
+}
+
 }  // namespace
+
+void CameraTalentPick_ButtonFunction::Yes() {
+    const std::string code = TalentDataConveter::TalentNameToDataNameConvert(_tarentName, "");
+    const std::string before =
+        std::exchange(StatusKeeper::MascotId, TalentDataConveter::TalentNameToMascotDataConvert(code, ""));
+    api::post("profileset", ProfileSetJson(), {this, [](const std::string&) {}},
+              {this, [before] { StatusKeeper::MascotId = before; }});
+}
 
 void CharaDataController::SetDate() {
     TalentPickList = Object::find("MainController")->get<TalentPickMainController>().TalentPickList;
@@ -86,12 +131,32 @@ void buildCameraTalentPick(Object& root) {
     mainController.get<InitScene>().built.add({&picker, &CameraTalentPick::SceneRadey});
     observer.watch(mainController);
 
+    Object& board = body.child("UI").child("UiBoard");
+    auto& positioner = board.add<GUI_PositionController_CameraTalentPick>();
+    positioner.Bottom = board.parent()->size().y;
+    positioner._buttomBlankControll = -kit::kGap;
+    for (Ref<Object> panel = mainController.get<InitScene>()._brennock; panel->tryGet<BarButtonController>();
+         panel = panel->child(0)) {
+        Object& unit = *panel;
+        panel->child("Bar").get<Button>().onClick.add(
+            {&positioner, [&positioner, &unit] { bringOpenedIntoView(positioner, unit); }});
+    }
+
     Object& foot =
         kit::card(body, "Foot", at::bottom(0, kFootHeight + kit::kDialogRadius).movedBy({0, -kit::kDialogRadius}),
                   kit::kWhite, kit::kDialogRadius);
-    kit::label(foot, "Count", at::fill(40, 0, 330, kit::kDialogRadius), "", kit::kBody.bold().left())
+    kit::label(foot, "Count", at::topLeft({40, 12}, {400, 44}), "", kit::kSmall.bold().left())
         .object()
         .add<PickCount>();
+    Object& picked = kit::group(foot, "Picks", at::topLeft({40, 58}, {3 * (kPickSize + kit::kGap), kPickSize}));
+    picked.add<PickedTalents>()._MianController = mainController;
+    for (int i = 0; i < CameraTalentPickButton::MAX_TALENT; ++i) {
+        Object& slot = kit::card(picked, fmt::format("Pick{}", i), at::left(i * (kPickSize + kit::kGap), kPickSize),
+                                 kit::kPage, kit::kPill);
+        kit::picture(slot, "Icon", at::fill(4)).cornerRadius = kPickSize / 2;
+        kit::addButton(slot);
+        slot.add<CameraTalentPick_ButtonFunction>();
+    }
     kit::button(foot, "GoButton", at::midRight(kit::kMargin, {280, kit::kTouch}).movedBy({0, kit::kDialogRadius / 2}),
                 "けってい", {&picker, &CameraTalentPick::Decide}, kit::Style::Primary, "photo_camera");
 }

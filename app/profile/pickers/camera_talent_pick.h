@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/events/velmor_behaviour.h"
+#include "app/profile/pickers/picker_root.h"
 #include "app/profile/pickers/talent_grid.h"
 
 // The talent camera's picker: up to three talents, greyed once picked, kept for the next visit in the same run.
@@ -55,6 +56,23 @@ private:
     void attach(Object& icon) override;
     void setClickable(bool clickable);
 };
+
+/// On each picked talent in the foot of the picker: a tap asks to make that talent's mascot the user's own.
+class CameraTalentPick_ButtonFunction : public PickConfirmation {
+public:
+    std::string _tarentName;
+
+    /// Keeps the mascot's number, which is what the user's state holds once registered, and saves it; a save that
+    /// fails takes the change back.
+    void Yes() override;
+
+private:
+    std::string question() const override { return _tarentName + " を推しメンに設定しました"; }
+};
+
+/// The picker's own limit on its board: opening a unit whose icons would end below the bottom line scrolls them
+/// into view.
+class GUI_PositionController_CameraTalentPick : public GUI_PositionController {};
 
 class CameraTalentPick : public VelmorBehaviour {
 public:

@@ -102,6 +102,15 @@ private:
     }
 };
 
+/// Turns the camera with the sideways layout, so that the mascots stand upright in it.
+class RollWithLayout : public Component {
+public:
+    Ref<Object> _yokoui;
+
+private:
+    void lateUpdate() override { object().setLocalEuler({0, 180, _yokoui->active() ? -90.f : 0.f}); }
+};
+
 /// Lights the tab that is on, which cannot be tapped.
 class TabLook : public Component {
     void lateUpdate() override {
@@ -128,6 +137,34 @@ Slider& angleSlider(Object& panel, std::string name, int row, std::string captio
     return slider;
 }
 
+/// Hidden; over a shot, it takes the touch that leads on to the pop-up.
+Object& tapToGoOn(Object& layout, std::string name) {
+    Object& panel = kit::group(layout, std::move(name));
+    panel.add<TouchArea>();
+    kit::chip(panel, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
+    panel.setActive(false);
+    return panel;
+}
+
+/// The still of the shot goes onto `still`, and the controls are `controls`.
+TestCapture& addCapture(Object& shutter, const std::vector<Ref<View>>& photo, Object& still, Object& controls) {
+    auto& capture = shutter.add<TestCapture>();
+    capture.ArCam = photo;
+    capture.obj = still;
+    capture.shotsound = resource<Clip>("Sounds/se_shot");
+    capture.ui = controls.getOrAdd<CanvasGroup>();
+    return capture;
+}
+
+/// What either shutter does besides clearing its controls away: the pose holds, the still is taken and the frame
+/// round it shows.
+void wireShutter(Button& shutter, MascotDataLoad& mascots, TestCapture& capture, Callback<> clear, Object& frame) {
+    shutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
+    shutter.onClick.add({&capture, &TestCapture::PreveiwShot});
+    shutter.onClick.add(std::move(clear));
+    shutter.onClick.add({&frame, [&frame] { frame.setActive(true); }});
+}
+
 }  // namespace
 
 void ARCamera::start() {
@@ -145,6 +182,19 @@ void ARCameraShotController::shot() {
     }
 }
 
+void ARcameraShotButton::Flash() {
+    _flash_obj->setActive(true);
+    for (const Ref<Object>& hidden : {_tate_CameraChange, _tate_shot, _tate_menubutton}) hidden->setActive(false);
+    _touchPanel->setActive(true);
+}
+
+void PanelTouch::update() {
+    if (!input::pointerDown()) return;
+    _popUpwindow->setActive(true);
+    _popUpwindowyoko->setActive(true);
+    _touchPanel->setActive(false);
+}
+
 void ARCameraPreviewPanel::update() {
     if (input::pointerDown()) _popUpwindow->setActive(true);
 }
@@ -152,21 +202,26 @@ void ARCameraPreviewPanel::update() {
 void ARCameraPopUpwindow::onEnable() {
     kit::play(kit::Click::Open);
     kit::popIn(object());
-    _previewpanel->setActive(false);
+    if (_previewpanel) _previewpanel->setActive(false);
 }
 
 void ARCameraPopUpwindow::onDisable() {
+    if (_twin) _twin->setActive(false);
     if (!sharing_) restore();
 }
 
 void ARCameraPopUpwindow::restore() {
     sharing_ = false;
     startMascotAnimation(_maincontroller->get<MascotDataLoad>());
-    for (Object* shown : {sliders.get(), _mainmenuMotion.get(), _mainmenuBack.get(), _mainmenuMascot.get()}) {
-        shown->setActive(true);
+    // The sideways layout has no sliders, tabs or icon rows.
+    for (const Ref<Object>& shown : {sliders, _mainmenuMotion, _mainmenuBack, _mainmenuMascot}) {
+        if (shown) shown->setActive(true);
     }
-    _mainmenuMascotIcon->setActive(_mainmenuMascot->get<ARCameraMenuTab>()._PushFlag);
-    _mainmenuMotionIcon->setActive(_mainmenuMotion->get<ARCameraMenuTab>()._PushFlag);
+    const auto showRow = [](const Ref<Object>& row, const Ref<Object>& tab) {
+        if (row) row->setActive(tab->get<ARCameraMenuTab>()._PushFlag);
+    };
+    showRow(_mainmenuMascotIcon, _mainmenuMascot);
+    showRow(_mainmenuMotionIcon, _mainmenuMotion);
 }
 
 void ARCameraPopUpwindow::OK() {
@@ -223,7 +278,8 @@ void buildARCamera(Object& root) {
     auto& control = touchPanel.add<ObjTouchAction>();
     control.setEnabled(false);
 
-    Object& ui = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    Object& canvas = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    Object& ui = kit::group(canvas, "TateUI");
     auto& raw = buildLiveCamera<Raw>(live);
 
     Object& main = root.addChild("MainController");
@@ -316,18 +372,14 @@ void buildARCamera(Object& root) {
     flash.add<ShotFlash>();
     flash.setActive(false);
     Object& preview = shotKit::preview(ui);
-    Object& previewPanel = kit::group(ui, "PreviewPanel");
-    previewPanel.add<TouchArea>();
-    kit::chip(previewPanel, "Hint", at::bottomCentre(90, {360, 64}), "タップしてつづける");
-    previewPanel.setActive(false);
+    Object& previewPanel = tapToGoOn(ui, "PreviewPanel");
     auto& window = shotKit::popUp<ARCameraPopUpwindow>(ui);
     previewPanel.add<ARCameraPreviewPanel>()._popUpwindow = window.object();
 
     // The shutter's row, with the mode buttons, is what a shot takes away.
-    auto& capture = bottom.add<TestCapture>();
-    capture.ArCam = {Ref<View>(live.get<Canvas>()), Ref<View>(camera), Ref<View>(stillCanvas.get<Canvas>())};
-    capture.obj = still.object();
-    capture.shotsound = resource<Clip>("Sounds/se_shot");
+    const std::vector<Ref<View>> photo{Ref<View>(live.get<Canvas>()), Ref<View>(camera),
+                                       Ref<View>(stillCanvas.get<Canvas>())};
+    auto& capture = addCapture(bottom, photo, still.object(), ui);
     auto& shooter = bottom.add<ARCameraShotController>();
     shooter._flashobj = flash;
     shooter._shotbutton = bottom;
@@ -339,25 +391,67 @@ void buildARCamera(Object& root) {
     shooter._mainmenuMascot = mascotTab.object();
     shooter._mainmenuMascotIcon = mascotRow;
     shooter._mainmenuMotionIcon = motionRow;
-    shutter.onClick.add({&mascots, [&mascots] { stopMascotAnimation(mascots); }});
-    shutter.onClick.add({&capture, &TestCapture::PreveiwShot});
-    shutter.onClick.add({&shooter, &ARCameraShotController::shot});
-    shutter.onClick.add({&preview, [&preview] { preview.setActive(true); }});
+    wireShutter(shutter, mascots, capture, {&shooter, &ARCameraShotController::shot}, preview);
 
     root.add<TwitterScreenShot>();
-    window.Raw = still.object();
-    window._shotbutton = bottom;
-    window._cameraChange = talentCamera.object();
-    window._previewimage = preview;
-    window._twitter = root;
-    window._maincontroller = main;
+    // What a layout's pop-up brings back, and what it shares with the other's.
+    const auto answer = [&](ARCameraPopUpwindow& popUp, Object& shot, Object& change, Object& frame, Object& menu) {
+        popUp.Raw = still.object();
+        popUp._shotbutton = shot;
+        popUp._cameraChange = change;
+        popUp._previewimage = frame;
+        popUp._twitter = root;
+        popUp._maincontroller = main;
+        popUp._mainmenuBack = menu;
+    };
+    answer(window, bottom, talentCamera.object(), preview, back.object());
     window.sliders = sliderPanel;
-    window._mainmenuBack = back.object();
     window._mainmenuMotion = motionTab.object();
     window._mainmenuMascot = mascotTab.object();
     window._mainmenuMascotIcon = mascotRow;
     window._mainmenuMotionIcon = motionRow;
     window._previewpanel = previewPanel;
+
+    Object& yoko = shotKit::sideways(canvas, "YokoUI");
+    yoko.setActive(false);
+    auto& layout = root.add<shotKit::LayoutSwitch>();
+    layout._upright = {ui};
+    layout._sideways = {yoko};
+    eye.add<RollWithLayout>()._yokoui = yoko;
+    kit::roundButton(bottom, "CameraChange", at::midRight(0, Vec2(kit::kTouch)), "screen_rotation",
+                     {&layout, &shotKit::LayoutSwitch::ChangeLayout});
+
+    Object& menuButton =
+        kit::button(yoko, "MenuButton", at::topLeft(Vec2(kit::kMargin), {240, kit::kTouch}), "メニュー",
+                    {&layout, &shotKit::LayoutSwitch::ChangeLayout}, kit::Style::Secondary, "screen_rotation")
+            .object();
+    Object& yokoChange =
+        kit::button(yoko, "CharaCameraButton", at::topRight(Vec2(kit::kMargin), {320, kit::kTouch}), "タレントカメラ",
+                    {&scene, &ARCamera::MoveCharaCamera}, kit::Style::Primary, "switch_camera")
+            .object();
+    Button& yokoShutter = kit::roundButton(yoko, "ShotButton", at::bottomCentre(50, Vec2(kShutterSize)), "photo_camera",
+                                           {}, kit::Style::Primary);
+    addNoCameraNotice(raw, menuButton, at::topLeft({0, kit::kTouch + kit::kGap}, {520, 96}));
+    auto& yokoCapture = addCapture(yokoShutter.object(), photo, still.object(), yoko);
+    Object& yokoPreview = shotKit::preview(yoko);
+    Object& shotTouch = tapToGoOn(yoko, "TouchPanel");
+    auto& yokoWindow = shotKit::popUp<ARCameraPopUpwindow>(yoko);
+
+    auto& flasher = yokoShutter.object().add<ARcameraShotButton>();
+    flasher._flash_obj = flash;
+    flasher._tate_CameraChange = yokoChange;
+    flasher._tate_shot = yokoShutter.object();
+    flasher._tate_menubutton = menuButton;
+    flasher._touchPanel = shotTouch;
+    wireShutter(yokoShutter, mascots, yokoCapture, {&flasher, &ARcameraShotButton::Flash}, yokoPreview);
+
+    auto& panelTouch = shotTouch.add<PanelTouch>();
+    panelTouch._popUpwindow = window.object();
+    panelTouch._popUpwindowyoko = yokoWindow.object();
+    panelTouch._touchPanel = shotTouch;
+    answer(yokoWindow, yokoShutter.object(), yokoChange, yokoPreview, menuButton);
+    yokoWindow._twin = window.object();
+    window._twin = yokoWindow.object();
 }
 
 }  // namespace app

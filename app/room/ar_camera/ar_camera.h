@@ -24,6 +24,24 @@ public:
     void shot();
 };
 
+/// The shutter of the sideways layout, which has fewer controls to clear away.
+class ARcameraShotButton : public Component {
+public:
+    Ref<Object> _flash_obj, _tate_CameraChange, _tate_shot, _tate_menubutton, _touchPanel;
+
+    void Flash();
+};
+
+/// Over a shot of the sideways layout: the next touch opens the pop-ups of both layouts, of which the one on show
+/// shows.
+class PanelTouch : public Component {
+public:
+    Ref<Object> _popUpwindow, _popUpwindowyoko, _touchPanel;
+
+private:
+    void update() override;
+};
+
 /// Over the shot: the next touch opens the pop-up.
 class ARCameraPreviewPanel : public Component {
 public:
@@ -43,6 +61,8 @@ public:
         _mainmenuMotion, _mainmenuMascot, _mainmenuMascotIcon, _mainmenuMotionIcon;
     /// The panel that opened it.
     Ref<Object> _previewpanel;
+    /// The other layout's pop-up, opened with this one and closed with it, so that it cannot show up later.
+    Ref<Object> _twin;
 
     void OK();
     void NG();

@@ -80,7 +80,10 @@ void ObjTouchAction::onPointer(PointerAction action, const PointerData& event) {
     Object& moved = *hit->object;
     const float across = transformFlag == MOVE ? -1 : transformFlag == ANGLE ? 1 : 0;
     if (across == 0) return;
-    moved.setPosition(moved.position() + Vec3(across * event.delta.x, event.delta.y, 0) / kDragToWorld);
+    // Along the picture's own axes, which lie across the screen while the camera is turned for the sideways layout:
+    // a camera turned one way turns the picture the other.
+    const Vec2 delta = inTurnedAxes(event.delta, -Camera::main()->object().localEuler().z);
+    moved.setPosition(moved.position() + Vec3(across * delta.x, delta.y, 0) / kDragToWorld);
 }
 
 Vec3* ObjTouchAction::storedAngles() {

@@ -12,6 +12,18 @@ constexpr float kAnswerInset = 60;
 
 }  // namespace
 
+Object& sideways(Object& parent, std::string name) {
+    Object& frame = kit::group(parent, std::move(name), at::centre({kScreenHeight, kScreenWidth}));
+    frame.setLocalEuler({0, 0, 90});
+    return frame;
+}
+
+void LayoutSwitch::ChangeLayout() {
+    const bool upright = !_upright.front()->active();
+    for (const Ref<Object>& part : _upright) part->setActive(upright);
+    for (const Ref<Object>& part : _sideways) part->setActive(!upright);
+}
+
 Object& preview(Object& parent) {
     Object& frame = kit::group(parent, "PreviewImage");
     for (const Place& edge :

@@ -6,6 +6,18 @@
 // What the two camera scenes show after a shot.
 namespace app::shotKit {
 
+/// A group as large as the screen held sideways, turned so that it reads when the phone is.
+Object& sideways(Object& parent, std::string name);
+
+/// Turns a camera scene from its upright layout to its sideways one and back: what belongs to one shows while the
+/// other's hides.
+class LayoutSwitch : public Component {
+public:
+    std::vector<Ref<Object>> _upright, _sideways;
+
+    void ChangeLayout();
+};
+
 /// The white frame round a shot, with a word at its top; hidden.
 Object& preview(Object& parent);
 

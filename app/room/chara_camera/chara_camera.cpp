@@ -27,13 +27,6 @@ constexpr float kFloor = 16;
 constexpr float kShutterSize = 140;
 constexpr Vec2 kNoticeSize{520, 96};
 
-/// A group as large as the screen held sideways.
-Object& sideways(Object& parent, std::string name) {
-    Object& frame = kit::group(parent, std::move(name), at::centre({kScreenHeight, kScreenWidth}));
-    frame.setLocalEuler({0, 0, 90});
-    return frame;
-}
-
 /// A group over the screen, upright or sideways, that counts in tenths, with three empty slots on its floor.
 Object& addStands(Object& parent, std::string name, bool upright, Vec2 size, float pitch) {
     const Vec2 screen = upright ? kScreenSize : Vec2(kScreenHeight, kScreenWidth);
@@ -78,6 +71,7 @@ Controls addControls(Object& frame, CharaCamera& root, const std::vector<Ref<Vie
                                     kit::Style::Primary);
     auto& capture = shot.object().add<TestCapture>();
     capture.ArCam = photo;
+    capture.ui = frame.getOrAdd<CanvasGroup>();
     made.shot = shot.object();
     made.change =
         kit::roundButton(frame, "CameraChange", at::bottomRight({70, 86}, Vec2(kit::kTouch)), "screen_rotation")
@@ -154,11 +148,7 @@ void TalentTouchAction::update() {
     _touchcont = static_cast<int>(touching_.size());
     if (touches.size() == 1 && _touchcont == 1) {
         // Into the frame of the stands' group, which may lie sideways.
-        const float turn = glm::radians(object().parent()->localEuler().z);
-        const Vec2 moved = touches[0].delta;
-        const Vec2 delta{moved.x * std::cos(turn) + moved.y * std::sin(turn),
-                         moved.y * std::cos(turn) - moved.x * std::sin(turn)};
-        object().anchoredPosition += delta / kStandUnit;
+        object().anchoredPosition += inTurnedAxes(touches[0].delta, object().parent()->localEuler().z) / kStandUnit;
     } else if (touches.size() == 2 && _touchcont == 2) {
         pinch(touches[0], touches[1]);
     }
@@ -239,17 +229,10 @@ void CharaCameraShutter::Shot() {
     _popupyoko->setActive(true);
 }
 
-void CharaCameraLayout::ChangeLayout() {
-    const bool upright = !_tateui->active();
-    _tateui->setActive(upright);
-    _characters->setActive(upright);
-    _yokoui->setActive(!upright);
-    _charactersyoko->setActive(!upright);
-}
-
 void buildCharaCamera(Object& root) {
     auto& scene = root.add<CharaCamera>();
     root.add<CharaDataController>();
+    root.add<CharaCameraMainController>();
     auto& builder = root.add<InitCharaCamera>();
     builder._characamera = root;
 
@@ -270,16 +253,14 @@ void buildCharaCamera(Object& root) {
 
     const std::vector<Ref<View>> photo{Ref<View>(live.get<Canvas>()), Ref<View>(standCanvas.get<Canvas>())};
     Object& tate = kit::group(ui, "TateUI");
-    Object& yoko = sideways(ui, "YokoUI");
+    Object& yoko = shotKit::sideways(ui, "YokoUI");
     builder._yokoui = yoko;
     const Controls layouts[] = {addControls(tate, scene, photo), addControls(yoko, scene, photo)};
 
     auto& twitter = root.add<TwitterScreenShot>();
-    auto& layout = root.add<CharaCameraLayout>();
-    layout._tateui = tate;
-    layout._yokoui = yoko;
-    layout._characters = upright;
-    layout._charactersyoko = lying;
+    auto& layout = root.add<shotKit::LayoutSwitch>();
+    layout._upright = {tate, upright};
+    layout._sideways = {yoko, lying};
     for (int i = 0; i < 2; ++i) {
         const Controls& mine = layouts[i];
         addNoCameraNotice(raw, *mine.menu, at::topCentre(250, kNoticeSize));
@@ -303,7 +284,7 @@ void buildCharaCamera(Object& root) {
         shutter._popup = mine.popup;
         shutter._popupyoko = other.popup;
         mine.shot->get<Button>().onClick.add({&shutter, &CharaCameraShutter::Shot});
-        mine.change->get<Button>().onClick.add({&layout, &CharaCameraLayout::ChangeLayout});
+        mine.change->get<Button>().onClick.add({&layout, &shotKit::LayoutSwitch::ChangeLayout});
     }
     twitter._preview = layouts[0].preview;
 }

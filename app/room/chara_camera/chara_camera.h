@@ -3,6 +3,7 @@
 #include "app/frame/events/velmor_behaviour.h"
 #include "engine/assets/bundle.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 
 // The talent camera: stand pictures of up to three picked talents over the live picture, each moved by one finger
 // and sized by two, in an upright and a sideways layout.
@@ -15,6 +16,9 @@ public:
     void MoveSceneTop();
     void MoveSceneTalentPick();
 };
+
+/// Sits in the scene and does nothing.
+class CharaCameraMainController : public Component {};
 
 /// Shows the picked talents' stand pictures, loading their bundles one after another in pick order. The scene is
 /// ready when all are in; a picture that cannot be had leaves its slot empty.
@@ -29,6 +33,8 @@ public:
     std::vector<std::string> list;
     int _loadcnt = 0;
     Routine _maincol;
+    /// Not used.
+    Ref<Image> image;
 
     void AssetLoadTalent(const std::shared_ptr<Bundle>& bundle);
 
@@ -86,14 +92,6 @@ public:
     Ref<Object> Raw, _shotbutton, _cameraChange, _MenuButton, _previewimage, _flash, _popup, _popupyoko;
 
     void Shot();
-};
-
-/// Turns from one layout to the other.
-class CharaCameraLayout : public Component {
-public:
-    Ref<Object> _tateui, _yokoui, _characters, _charactersyoko;
-
-    void ChangeLayout();
 };
 
 void buildCharaCamera(Object& root);

@@ -5,6 +5,7 @@
 #include "app/frame/kit/kit.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
+#include "app/room/camera/framing.h"
 #include "app/room/scene/object_controller.h"
 #include "app/tools/screenshot/test_capture.h"
 #include "engine/assets/resources.h"
@@ -23,6 +24,9 @@ constexpr float kDialogDelay = 1;
 constexpr float kFlashSeconds = 0.4f;
 constexpr float kBarHeight = 190;
 constexpr float kShutterSize = 132;
+/// Room mascots stand about this tall, and are seen from a little above their heads.
+constexpr float kFramingMargin = 3;
+constexpr float kFramingHeight = 4;
 
 void setGroup(Object& object, float alpha, bool interactable) {
     auto& group = object.get<CanvasGroup>();
@@ -32,17 +36,18 @@ void setGroup(Object& object, float alpha, bool interactable) {
 
 void setCameraOn(Object& camera, bool on) { camera.get<Camera>().setEnabled(on); }
 
-/// Sees what the room's camera sees, from where it is.
-class FollowCamera : public Component {
+/// Frames the room's mascots while share mode is on. Until they are found, it sees what the room's camera sees.
+class FrameMascots : public Component {
 public:
-    Ref<Camera> source;
+    Ref<Camera> room;
 
 private:
-    void lateUpdate() override {
-        auto& camera = object().get<Camera>();
-        object().setPosition(source->object().position());
-        camera.tilt = source->tilt;
-        camera.fieldOfView = source->fieldOfView;
+    void onEnable() override {
+        auto& framing = object().get<GetSenterPoint>();
+        framing.transList = Object::find("ObjectController")->get<ObjectController>().ListChara;
+        Object& eye = framing.usingCamera->object();
+        eye.setPosition(room->object().position());
+        eye.setRotation(room->object().rotation());
     }
 };
 
@@ -161,11 +166,16 @@ void buildRoomShare(Object& root) {
     menu.add<CanvasGroup>();
 
     Object& eye = root.addChild("ShareCamera");
-    auto& camera = eye.add<Camera>();
+    auto& camera = eye.addChild("CameraPosition").add<Camera>();
     auto& room = mainCamera.get<Camera>();
+    camera.fieldOfView = room.fieldOfView;
     camera.farClip = room.farClip;
     camera.background = room.background;
-    eye.add<FollowCamera>().source = room;
+    auto& framing = eye.add<GetSenterPoint>();
+    framing.usingCamera = camera;
+    framing.margin = kFramingMargin;
+    framing.cameraHeight = kFramingHeight;
+    eye.add<FrameMascots>().room = room;
     eye.setActive(false);
 
     // Over the header and the menu: while it is shown, nothing else of the room takes a touch.
@@ -193,6 +203,7 @@ void buildRoomShare(Object& root) {
     capture.obj = photo.object();
     capture.shotsound = resource<Clip>("Sounds/se_shot");
     capture.ArCam = {Ref<View>(camera)};
+    capture.ui = shareUi.getOrAdd<CanvasGroup>();
 
     auto& twitter = root.add<Room_Twitter>();
     twitter._previewimage = photo.object();

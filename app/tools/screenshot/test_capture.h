@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/view.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ public:
     Ref<Object> obj;
     /// The name of the newest save.
     std::string _fileName;
+    /// The group of the controls around the camera. The scenes set it; taking a picture does not need it.
+    Ref<CanvasGroup> ui;
     Clip shotsound;
     /// The views whose picture is taken, drawn in the screen's order.
     std::vector<Ref<View>> ArCam;

@@ -156,5 +156,51 @@ TEST_F(ArCamera, TakesAPhotoWithoutTheControlsAndSharesIt) {
     untilScene("Pirel");
 }
 
+TEST_F(ArCamera, TheSidewaysLayoutHasItsOwnShutterAndPopUp) {
+    openCamera();
+    tap("@Bottom/CameraChange");
+    EXPECT_FALSE(canTap("@Top/BackButton"));
+    const Object& eye = Camera::main()->object();
+    EXPECT_FLOAT_EQ(eye.localEuler().z, 270) << "the camera turns with the layout, so the mascot stands upright in it";
+    const driver::Point centre = onScreen(mascot(0));
+    const Vec3 start = mascot(0).position();
+    drag(centre, {centre.x, centre.y - 200});
+    EXPECT_NEAR(mascot(0).position().x - start.x, -0.5f, 0.02f)
+        << "up the screen is to the picture's right, as a drag to the right upright";
+    EXPECT_NEAR(mascot(0).position().y, start.y, 0.02f);
+
+    const Object& sideways = *Object::find("YokoUI");
+    const driver::Point shutter = driver::Point::fromScreen(sideways.child("ShotButton").worldRect().centre());
+    const driver::Point menu = driver::Point::fromScreen(sideways.child("MenuButton").worldRect().centre());
+    tap(shutter);
+    EXPECT_FALSE(animating(0));
+    EXPECT_FALSE(canTap("@YokoUI/MenuButton"));
+    tap({375, 700});
+    untilText("この写真をどうする");
+    EXPECT_TRUE(sideways.child("PopUpWindow").activeInHierarchy());
+    tap("保存");
+    wait(0.5f);
+    EXPECT_TRUE(animating(0));
+    EXPECT_TRUE(canTap("@YokoUI/ShotButton"));
+
+    const auto saved = albumFiles();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(temporaryFilesLeft());
+    const Picture photo = pictureOf(saved[0]);
+    for (const driver::Point point : {shutter, menu}) {
+        EXPECT_THAT(at(photo, point), LooksLike(kCameraColor)) << "no control";
+    }
+    EXPECT_THAT(at(photo, onScreen(mascot(0))), Not(LooksLike(kCameraColor))) << "the mascot";
+
+    tap(menu);
+    EXPECT_FLOAT_EQ(eye.localEuler().z, 0);
+    EXPECT_TRUE(canTap("@Top/BackButton"));
+    EXPECT_FALSE(sees("この写真をどうする")) << "the upright pop-up closed with the sideways one";
+
+    tap("@Bottom/CameraChange");
+    home();
+    EXPECT_EQ(scene(), "TopMenu") << "the way home knows the sideways layout";
+}
+
 }  // namespace
 }  // namespace app

@@ -1,6 +1,7 @@
 // The room's share mode, and what becomes of a photo that cannot be written.
 
 #include "app/frame/state/save_load_manager.h"
+#include "app/room/scene/object_controller.h"
 #include "engine/render/camera.h"
 #include "tests/journeys/camera/camera_journey.h"
 
@@ -60,6 +61,27 @@ TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
     EXPECT_TRUE(canTap("メニュー"));
     tap("@ShareButton");
     EXPECT_FALSE(sees("あそびかた")) << "the tutorial came only the first time";
+}
+
+TEST_F(Share, ShareModeFramesAllTheMascotsAsTheyMove) {
+    arriveHome();
+    enter();
+    auto& room = Object::find("ObjectController")->get<ObjectController>();
+    until([&] { return std::ranges::count_if(room.ListChara, [](const auto& m) { return m && m->active(); }) >= 2; });
+    tap("@ShareButton");
+    tap("OK");
+    const Camera& share = Object::find("CameraPosition")->get<Camera>();
+    for (int step = 0; step < 3; ++step) {
+        wait(2);
+        for (const Ref<Object>& mascot : room.ListChara) {
+            if (!mascot || !mascot->active()) continue;
+            for (const float height : {0.f, 0.5f}) {
+                const Vec2 seen = share.worldToScreen(mascot->toWorld({0, height, 0}));
+                EXPECT_TRUE(seen.x > 0 && seen.x < kScreenWidth && seen.y > 0 && seen.y < kScreenHeight)
+                    << mascot->name << " at " << seen.x << ", " << seen.y;
+            }
+        }
+    }
 }
 
 TEST_F(Share, AnAlbumThatCannotBeWrittenKeepsTheTemporaryFile) {

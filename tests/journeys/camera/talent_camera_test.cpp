@@ -1,10 +1,13 @@
 // The talent camera and its picker, over a picture file in place of the camera.
 
+#include "app/frame/state/status_keeper.h"
 #include "app/profile/pickers/camera_talent_pick.h"
 #include "app/profile/roster/talent_data_conveter.h"
 #include "app/room/camera/live_camera.h"
 #include "app/room/chara_camera/chara_camera.h"
 #include "common/stand_picture.h"
+#include "server/core/users.h"
+#include "server/server.h"
 #include "tests/journeys/camera/camera_journey.h"
 
 namespace app {
@@ -77,6 +80,40 @@ TEST_F(TalentCamera, ThreePicksDisableTheRestAndAreKeptForTheNextVisit) {
         icons(), [](const Object* icon) { return icon->get<Image>().color == CameraTalentPickButton::kRestored; });
     EXPECT_EQ(grey, 3);
     EXPECT_EQ(*Object::find("MainController")->get<TalentPickMainController>().TalentPickList, picks);
+}
+
+TEST_F(TalentCamera, PickerScrollsAnOpenedUnitIntoViewAndSetsAPicksMascot) {
+    openCamera();
+    openPicker();
+    Object& unit = *Object::find("Wendrigo");
+    const float viewBottom = Object::find("UI/UiBoard")->parent()->worldRect().min.y;
+    ASSERT_LT(unit.child("Bar").worldRect().max.y, kScreenHeight);
+    tap("ウェンドリゴ");
+    const Object& last = unit.child(unit.childCount() - 1);
+    ASSERT_EQ(last.name, "TalentIcon(Clone)");
+    EXPECT_GE(last.worldRect().min.y, viewBottom) << "its last row shows above the foot";
+    tap("ウェンドリゴ");
+    tap("ウェンドリゴ");
+    EXPECT_GE(last.worldRect().min.y, viewBottom) << "a second opening does not scroll it away";
+
+    const std::string before = StatusKeeper::MascotId;
+    tap(driver::Point::fromScreen(last.worldRect().centre()));
+    tap("@Picks/Pick0");
+    const std::string& name = Object::find("Picks/Pick0")->get<CameraTalentPick_ButtonFunction>()._tarentName;
+    EXPECT_TRUE(sees(name + " を推しメンに設定しました"));
+    tap("はい");
+    frames(10);
+    const std::string code = TalentDataConveter::TalentNameToDataNameConvert(name, "");
+    const std::string mascot = TalentDataConveter::TalentNameToMascotDataConvert(code, "");
+    EXPECT_NE(mascot, before);
+    EXPECT_NE(mascot, code);
+    EXPECT_EQ(StatusKeeper::MascotId, mascot) << "the mascot's number, which is what a registered user's state holds";
+    EXPECT_EQ(scene(), "CameraTalentPick") << "the picker stays";
+    std::string kept;
+    app().server().transact([&](server::Context& context) {
+        kept = server::users::profile(context, std::stoi(StatusKeeper::UserID)).mascotId;
+    });
+    EXPECT_EQ(kept, mascot) << "saved";
 }
 
 TEST_F(TalentCamera, MovesAndSizesAPictureAndSavesTheShotWithoutTheControls) {

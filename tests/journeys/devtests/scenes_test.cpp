@@ -432,6 +432,18 @@ TEST_P(DevScenes, WorkAgainstTheServer) {
     expectNoSecretInTheLog();
 }
 
+struct SamplePages : driver::Journey, testing::WithParamInterface<const char*> {};
+
+TEST_P(SamplePages, LeadBackToTheHomeMenu) {
+    launch(GetParam());
+    tap("@HeaderBackButton");
+    untilScene("TopMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SamplePages,
+                         testing::Values("RequestSamples", "SignInSamples", "LoaderSamples", "RigTools", "DebugTools"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 using SceneNames = driver::Journey;
 
 TEST_F(SceneNames, AnUnknownOneIsRefusedWithTheKnownOnes) {

@@ -59,6 +59,21 @@ TEST_F(Shops, AStoryListLeadsToItsShopWhoseBackLeadsToTheMenuOfShops) {
     untilScene("ItemShop");
 }
 
+TEST_F(Shops, ABalanceThatChangedElsewhereReachesTheCountersWithTheShopsList) {
+    arrive(0, 10);
+    openShop("ダイヤショップ", "ちょっぴりパック");
+    if (canTap("20歳以上")) tap("20歳以上");
+    tap("もどる");
+    untilScene("ItemShop");
+
+    // Bought on the web shop, say: the app still holds the old balance as the counters start, and the list's reply
+    // brings the new one.
+    setWallet(900, 70);
+    openShop("ダイヤショップ", "ちょっぴりパック");
+    EXPECT_EQ(counter("Coin/CoinText"), "900");
+    EXPECT_EQ(counter("Dia/DiaText"), "70");
+}
+
 TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {
     arrive(1000, 0);
     openShop("ルームアイテム", "あおぞら");

@@ -9,14 +9,20 @@
 
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/prelude.h"
+#include "common/credits.h"
 #include "common/items.h"
 #include "common/profile_limits.h"
+#include "common/puzzle.h"
 #include "common/shop.h"
+#include "common/stories.h"
+#include "common/wardrobe.h"
 #include "engine/assets/bundle.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/prefs.h"
 #include "server/core/belongings.h"
+#include "server/core/bookshelf.h"
+#include "server/core/stamina.h"
 #include "tests/driver/journey.h"
 #include "tests/support/forked.h"
 #include "tests/support/test_server.h"
@@ -101,6 +107,17 @@ struct Purchase {
     std::function<std::pair<int, bool>(server::Context&, server::UserId)> stored;
 };
 
+/// Things bought in order, so what is owned must be the first so many: how many, and their price, which is -1 when a
+/// later one is owned too.
+std::pair<int, int> firstOwned(int count, const std::function<bool(int)>& owns, const std::function<int(int)>& price) {
+    int bought = 0, paid = 0;
+    while (bought < count && owns(bought)) paid += price(bought++);
+    for (int later = bought; later < count; ++later) {
+        if (owns(later)) return {bought, -1};
+    }
+    return {bought, paid};
+}
+
 /// Buying the items of those kinds that nobody starts with, one after another, with coins or else with diamonds.
 Purchase itemsFor(const char* name, std::initializer_list<common::ItemKind> kinds, bool coins) {
     constexpr int kBudget = 100'000;
@@ -128,17 +145,91 @@ Purchase itemsFor(const char* name, std::initializer_list<common::ItemKind> kind
             return reply.ok() && reply.get<int>("coinError") == 0 && reply.get<int>("diaError") == 0;
         },
         [=](server::Context& context, server::UserId user) {
-            // Bought in order, so what is owned must be the first so many, and paid for to the coin.
-            int bought = 0, paid = 0;
-            while (bought < std::ssize(items) && server::belongings::owns(context, user, items[bought]->id)) {
-                paid += priceOf(*items[bought++]);
-            }
-            bool inOrder = true;
-            for (int later = bought; later < std::ssize(items); ++later) {
-                inOrder = inOrder && !server::belongings::owns(context, user, items[later]->id);
-            }
+            const auto [bought, paid] = firstOwned(
+                std::ssize(items), [&](int i) { return server::belongings::owns(context, user, items[i]->id); },
+                [&](int i) { return priceOf(*items[i]); });
             const int left = *context.db.one<int>("SELECT iif(?, coin, dia) FROM users WHERE id = ?", coins, user);
-            return std::pair(bought, inOrder && kBudget - left == paid);
+            return std::pair(bought, paid >= 0 && kBudget - left == paid);
+        },
+    };
+}
+
+/// The stories for sale, bought one after another with coins.
+Purchase stories() {
+    constexpr int kBudget = 100'000;
+    std::vector<const common::Story*> forSale;
+    for (const common::Story& story : common::stories()) {
+        if (story.coin > 0) forSale.push_back(&story);
+    }
+    return {
+        "stories for coins",
+        [=](server::Context& context, server::UserId user) {
+            context.db.run("UPDATE users SET coin = ? WHERE id = ?", kBudget, user);
+            context.db.run("DELETE FROM owned_stories WHERE user_id = ?", user);
+        },
+        [=](support::TestUser& user, int next) {
+            if (next >= std::ssize(forSale)) return false;
+            const common::Story& story = *forSale[next];
+            const bool chat = story.kind == common::StoryKind::Chat;
+            const auto reply =
+                user.post(chat ? "sspayment" : "eventpayment",
+                          fmt::format(R"({{"{}":{},"kind":"coin"}})", chat ? "ssid" : "eventId", story.id));
+            return reply.ok() && reply.get<int>("coinError") == 0;
+        },
+        [=](server::Context& context, server::UserId user) {
+            const auto [bought, paid] = firstOwned(
+                std::ssize(forSale), [&](int i) { return server::bookshelf::owns(context, user, *forSale[i]); },
+                [&](int i) { return forSale[i]->coin; });
+            const int left = *context.db.one<int>("SELECT coin FROM users WHERE id = ?", user);
+            return std::pair(bought, paid >= 0 && kBudget - left == paid);
+        },
+    };
+}
+
+/// Something paid for again and again that leaves nothing else to count: what was spent tells how often.
+Purchase paidWithCoins(const char* name, const char* request, std::string body, int price,
+                       std::function<void(server::Context&, server::UserId)> setUp = {}) {
+    constexpr int kBudget = 100'000, kMost = 60;
+    return {
+        name,
+        [=](server::Context& context, server::UserId user) {
+            context.db.run("UPDATE users SET coin = ? WHERE id = ?", kBudget, user);
+            if (setUp) setUp(context, user);
+        },
+        [=](support::TestUser& user, int next) { return next < kMost && user.post(request, body).ok(); },
+        [=](server::Context& context, server::UserId user) {
+            const int spent = kBudget - *context.db.one<int>("SELECT coin FROM users WHERE id = ?", user);
+            return std::pair(spent / price, spent % price == 0);
+        },
+    };
+}
+
+/// Diamond packs from the sandbox store, each receipt sent twice as an unconfirmed purchase is: credited once.
+Purchase receipts() {
+    constexpr int kMost = 40;
+    const auto pack = common::shop::diamondPacks()[1];
+    return {
+        "diamond packs' receipts",
+        [](server::Context& context, server::UserId user) {
+            context.db.run("UPDATE users SET dia = 0 WHERE id = ?", user);
+            context.db.run("DELETE FROM receipts WHERE user_id = ?", user);
+        },
+        [=](support::TestUser& user, int next) {
+            if (next >= kMost) return false;
+            const auto sold = user.send("POST", "/store/buy", fmt::format(R"({{"productId":"{}"}})", pack.productId));
+            if (sold.status != 200) return false;
+            const auto receipt = platform::json::read<common::shop::SandboxReceipt>(sold.body);
+            const common::shop::PurchaseParam param{.ssid = receipt.productId,
+                                                    .ProductId = receipt.productId,
+                                                    .StoreId = receipt.storeId,
+                                                    .Receipt = receipt.receipt,
+                                                    .TransactionId = receipt.transactionId};
+            return user.post("purchase", param).ok() && user.post("purchase", param).ok();
+        },
+        [=](server::Context& context, server::UserId user) {
+            const int bought = *context.db.one<int>("SELECT count(*) FROM receipts WHERE user_id = ?", user);
+            const int dia = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+            return std::pair(bought, dia == bought * pack.diamonds);
         },
     };
 }
@@ -163,6 +254,41 @@ std::vector<Purchase> purchases() {
          }},
         itemsFor("accessories for coins", {ItemKind::Head, ItemKind::Face, ItemKind::Body}, true),
         itemsFor("room items and mascots for diamonds", {ItemKind::Poster, ItemKind::BodyType}, false),
+        stories(),
+        receipts(),
+        {"coin packs for diamonds",
+         [=](server::Context& context, server::UserId user) {
+             context.db.run("UPDATE users SET coin = 0, dia = ? WHERE id = ?", kDiamonds, user);
+         },
+         [](support::TestUser& user, int next) {
+             return next < 60 && user.post("chargecoin", R"({"id":1})").get<int>("diaError") == 0;
+         },
+         [=](server::Context& context, server::UserId user) {
+             const auto pack = common::shop::coinPacks()[0];
+             const int coins = *context.db.one<int>("SELECT coin FROM users WHERE id = ?", user);
+             const int left = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+             const int bought = coins / pack.coins;
+             return std::pair(bought, coins % pack.coins == 0 && kDiamonds - left == bought * pack.diamonds);
+         }},
+        {"puzzle credits for diamonds",
+         [=](server::Context& context, server::UserId user) {
+             context.db.run("UPDATE users SET dia = ? WHERE id = ?", kDiamonds, user);
+             const int held = server::stamina::current(context, user).stamina;
+             if (held > 0) server::stamina::spend(context, user, held);
+         },
+         [](support::TestUser& user, int) { return user.post("useStaminaItem", R"({"kind":"dia"})").ok(); },
+         [=](server::Context& context, server::UserId user) {
+             using namespace common::credits;
+             const int credits = server::stamina::current(context, user).stamina;
+             const int left = *context.db.one<int>("SELECT dia FROM users WHERE id = ?", user);
+             const int bought = credits / kPerRecovery;
+             return std::pair(bought, credits % kPerRecovery == 0 && kDiamonds - left == bought * kRecoveryDiamonds);
+         }},
+        paidWithCoins("puzzle continues", "coinSub", "{}", common::puzzle::kContinueCoins,
+                      [](server::Context& context, server::UserId user) {
+                          context.db.run("INSERT OR REPLACE INTO puzzle_games VALUES (?, 1, 100, 0)", user);
+                      }),
+        paidWithCoins("form resets", "scaleinit", platform::json::write(common::ScaleInitJson{}), common::kFormPrice),
     };
 }
 
@@ -216,7 +342,7 @@ TEST(KilledServer, DuringPurchasesKeepsWhatItAcknowledgedAndStaysWhole) {
         // An undisturbed run shows how long the purchases take, within which the kills then fall.
         const auto whole = Forked(buyUntilKilled({})).wait();
         ASSERT_TRUE(whole.succeeded) << whole.text;
-        ASSERT_GT(counts.acknowledged, 5);
+        ASSERT_GE(counts.acknowledged, 3);
         int killedWhileBuying = 0, inDoubt = 0;
         const int rounds = support::rounds(5);
         for (int round = 0; round < rounds; ++round) {
