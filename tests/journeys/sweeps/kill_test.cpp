@@ -288,7 +288,11 @@ std::vector<Purchase> purchases() {
                       [](server::Context& context, server::UserId user) {
                           context.db.run("INSERT OR REPLACE INTO puzzle_games VALUES (?, 1, 100, 0)", user);
                       }),
-        paidWithCoins("form resets", "scaleinit", platform::json::write(common::ScaleInitJson{}), common::kFormPrice),
+        // The rows before may have taken every mascot back, and a form needs a mascot's doll to reset.
+        paidWithCoins("form resets", "scaleinit", platform::json::write(common::ScaleInitJson{}), common::kFormPrice,
+                      [](server::Context& context, server::UserId user) {
+                          server::belongings::grant(context, user, common::items(common::ItemKind::BodyType)[0].id);
+                      }),
     };
 }
 
