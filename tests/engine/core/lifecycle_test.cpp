@@ -4,9 +4,13 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using Lifecycle = support::WorldTest;
 
 std::vector<std::string> heard;
+
+/// What the probes heard is kept from one test to the next only by mistake.
+struct Lifecycle : support::WorldTest {
+    Lifecycle() { heard.clear(); }
+};
 
 struct Probe : Component {
     void note(const std::string& what) { heard.push_back(object().name + " " + what); }
