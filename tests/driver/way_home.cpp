@@ -43,7 +43,8 @@ void takeTurn(Driver& driver) {
     const bool registering = scene == "FirstLogin" || scene == "StartTalentPick" || scene == "StartMascotPick";
     // Dialogs that want an answer before anything else: the age asked before diamonds are sold is one of them.
     if (tapCaption(driver, {"OK", "同意する", "20歳以上", registering || scene == "Adv" ? "はい" : "いいえ"})) return;
-    if (tapAny(driver, {"@Close"})) return;
+    // A dialog's cross, or the button that backs out of a picker whose cross has a name of its own.
+    if (tapAny(driver, {"@Close"}) || tapCaption(driver, {"キャンセル"})) return;
     // After a shot a camera waits for a choice, which the AR camera shows only after a tap. The shot is not kept.
     if (tapCaption(driver, {"撮り直す"}) || tapAny(driver, {"@PreviewPanel"})) return;
 

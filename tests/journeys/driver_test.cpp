@@ -128,6 +128,14 @@ TEST_F(DriverTest, TheWayHomeAnswersTheAgeQuestionOfTheDiamondShop) {
     EXPECT_EQ(scene(), "TopMenu");
 }
 
+TEST_F(DriverTest, TheWayHomeCancelsTheAlarmsTimePicker) {
+    launch("Alarm");
+    tap("時刻を変更");
+    untilText("時刻を設定");
+    home();
+    EXPECT_EQ(scene(), "TopMenu");
+}
+
 TEST_F(DriverTest, TheWayHomeLeavesTheARCameraWithAShotWaiting) {
     launch("ARCamera");
     tap("OK");
