@@ -1,11 +1,14 @@
 #include "engine/core/jobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/internal.h"
@@ -44,6 +47,20 @@ public:
         changed_.notify_one();
     }
 
+    /// Takes the job back if no worker has started it.
+    bool takeBack(Job& job) {
+        std::scoped_lock lock(mutex_);
+        const auto queued = std::ranges::find(queue_, &job);
+        if (queued == queue_.end()) return false;
+        queue_.erase(queued);
+        return true;
+    }
+
+    void waitFor(const Job& job) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return job.performed.load(); });
+    }
+
     /// Lets the jobs under way finish and drops the rest.
     void stop() {
         {
@@ -75,11 +92,13 @@ private:
             busyLanes_.erase(job.lane);
             job.performed = true;
             changed_.notify_one();
+            finished_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::condition_variable finished_;
     std::deque<Job*> queue_;
     std::set<std::string> busyLanes_;
     std::vector<std::thread> threads_;
@@ -111,6 +130,33 @@ void jobs::submit(std::function<void()> work, Callback<> done, std::string_view 
     } else {
         all.pool.push(job);
     }
+}
+
+void jobs::forEach(size_t count, const std::function<void(size_t)>& work) {
+    if (count == 0) return;
+    Pool& pool = theJobs().pool;
+    std::deque<Job> others;
+    for (size_t i = 1; i < count; ++i) {
+        Job& job = others.emplace_back();
+        job.work = [&work, i] { work(i); };
+        pool.push(job);
+    }
+    std::exception_ptr failure;
+    try {
+        work(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (Job& job : others) {
+        if (!pool.takeBack(job)) continue;
+        job.perform();
+        job.performed = true;
+    }
+    for (Job& job : others) {
+        pool.waitFor(job);
+        if (job.failure && !failure) failure = std::make_exception_ptr(std::runtime_error(*job.failure));
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void jobs::runInLockstep(int latency) { theJobs().lockstepLatency = latency; }

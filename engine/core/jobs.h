@@ -31,6 +31,11 @@ void run(Work work, std::type_identity_t<Callback<Result>> done, std::string_vie
            {handover.get(), [handover, result] { handover->done(std::move(**result)); }}, lane);
 }
 
+/// Runs `work(0)` to `work(count - 1)` at once, on workers and on this thread, and returns when all are done; a failure
+/// in any is thrown here. What a worker has not started by the time this thread is free, it does itself. For work whose
+/// result does not hang on which thread does which piece, which therefore runs so in lockstep too.
+void forEach(size_t count, const std::function<void(size_t)>& work);
+
 /// Makes runs repeatable: from now on each job is done, in order, before the next step, and its result arrives
 /// `latency` steps after that.
 void runInLockstep(int latency);
