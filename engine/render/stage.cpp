@@ -15,6 +15,8 @@ constexpr uint32_t kUnused = ~0u;
 /// In the camera's space.
 constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
 constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
+/// The colour of outlines is that of their points.
+const Material kOutline{.lit = false};
 /// A software rasteriser sets triangles up on this thread and fills them on others only once they are flushed: handing
 /// them over in parts lets it fill one part while this thread sets up the next.
 constexpr size_t kTrianglesPerFlush = 10'000;
@@ -99,6 +101,13 @@ void apply(const Material& material) {
     glBlendFuncSeparate(glFactor(material.srcBlend), glFactor(material.dstBlend), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// Whether `apply` would set the same for both.
+bool drawnAlike(const Material& a, const Material& b) {
+    return a.mainTexture == b.mainTexture && a.lit == b.lit && a.alphaTest == b.alphaTest &&
+           a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.zWrite == b.zWrite &&
+           a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend;
+}
+
 /// The same as `m * Vec4(p, 1)`, written out, as glm's own product is not inlined into the loop over every point.
 Vec4 projected(const Mat4& m, Vec3 p) { return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]; }
 
@@ -170,12 +179,18 @@ void Stage::gather() {
     gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
     jobs::forEach(gatherers_.size(), [&](size_t piece) {
         for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i) gatherers_[piece].add(surfaces_[i]);
+        gatherers_[piece].finish();
     });
+    // All outlines follow all surfaces, however the surfaces were split.
     draws_.clear();
-    for (uint32_t piece = 0; piece < gatherers_.size(); ++piece) {
-        for (Draw& draw : gatherers_[piece].draws_) {
-            draw.gatherer = piece;
-            draws_.push_back(std::move(draw));
+    for (bool outlines : {false, true}) {
+        for (uint32_t piece = 0; piece < gatherers_.size(); ++piece) {
+            Gatherer& gatherer = gatherers_[piece];
+            for (Draw& draw : outlines ? std::span(&gatherer.outlines_, gatherer.outlines_.indexCount > 0)
+                                       : std::span(gatherer.draws_)) {
+                draw.gatherer = piece;
+                draws_.push_back(std::move(draw));
+            }
         }
     }
 }
@@ -289,7 +304,7 @@ void Stage::Gatherer::addOutline(const Material& material, std::span<const Point
             }
         }
     }
-    addDraw({.lit = false}, bandPoints_, bandIndices_, Side::Both);
+    addTriangles(kOutline, bandPoints_, bandIndices_, Side::Both, outlineIndices_);
 }
 
 void Stage::Gatherer::traceRim(uint32_t from, uint32_t piece, float width) {
@@ -334,6 +349,19 @@ bool Stage::Gatherer::straightEnough(size_t from, size_t to, float width) const 
 
 void Stage::Gatherer::addDraw(const Material& material, std::span<const Point> points,
                               std::span<const uint32_t> indices, Side side) {
+    const size_t first = indices_.size();
+    addTriangles(material, points, indices, side, indices_);
+    if (indices_.size() > first)
+        draws_.push_back({material, first, indices_.size() - first, corners_.back().clipPosition.w});
+}
+
+void Stage::Gatherer::finish() {
+    outlines_ = {.material = kOutline, .firstIndex = indices_.size(), .indexCount = outlineIndices_.size()};
+    indices_.insert(indices_.end(), outlineIndices_.begin(), outlineIndices_.end());
+}
+
+void Stage::Gatherer::addTriangles(const Material& material, std::span<const Point> points,
+                                   std::span<const uint32_t> indices, Side side, std::vector<uint32_t>& into) {
     const Vec3 eye = stage_->eye_, toLight = stage_->toLight_;
     const Mat4& worldToClip = stage_->worldToClip_;
     projected_.resize(points.size());
@@ -343,7 +371,6 @@ void Stage::Gatherer::addDraw(const Material& material, std::span<const Point> p
     }
     std::vector<Projected>& projected = projected_;
 
-    const size_t first = indices_.size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (projected[a].beyond & projected[b].beyond & projected[c].beyond) continue;
@@ -358,11 +385,9 @@ void Stage::Gatherer::addDraw(const Material& material, std::span<const Point> p
                 corners_.push_back(
                     {projected[index].clip, point.color * material.color, point.uv, glm::dot(point.normal, toLight)});
             }
-            indices_.push_back(projected[index].corner);
+            into.push_back(projected[index].corner);
         }
     }
-    if (indices_.size() > first)
-        draws_.push_back({material, first, indices_.size() - first, corners_.back().clipPosition.w});
 }
 
 void Stage::drawInto(Texture& target, Color background) {
@@ -390,8 +415,10 @@ void Stage::submit() {
     glActiveTexture(GL_TEXTURE0);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
     const Gatherer* bound = nullptr;
+    const Material* applied = nullptr;
     size_t sinceFlush = 0;
-    for (const Draw& draw : draws_) {
+    for (size_t next = 0; next < draws_.size();) {
+        const Draw& draw = draws_[next];
         const Gatherer& gatherer = gatherers_[draw.gatherer];
         if (bound != &gatherer) {
             const Corner& first = gatherer.corners_.front();
@@ -400,9 +427,19 @@ void Stage::submit() {
             glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.uv);
             bound = &gatherer;
         }
-        apply(draw.material);
-        glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, &gatherer.indices_[draw.firstIndex]);
-        sinceFlush += draw.indexCount / 3;
+        if (!applied || !drawnAlike(*applied, draw.material)) apply(draw.material);
+        applied = &draw.material;
+        // Draws that follow on in the same indices and are drawn alike go to the driver as one.
+        size_t count = draw.indexCount;
+        for (++next; next < draws_.size(); ++next) {
+            const Draw& following = draws_[next];
+            if (following.gatherer != draw.gatherer || following.firstIndex != draw.firstIndex + count ||
+                !drawnAlike(following.material, draw.material))
+                break;
+            count += following.indexCount;
+        }
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, &gatherer.indices_[draw.firstIndex]);
+        sinceFlush += count / 3;
         if (sinceFlush >= kTrianglesPerFlush) {
             glFlush();
             sinceFlush = 0;

@@ -61,9 +61,9 @@ private:
 
     struct Draw {
         Material material;
-        size_t firstIndex;
-        size_t indexCount;
-        float distance;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        float distance = 0;
         /// The gatherer whose corners and indices these are.
         uint32_t gatherer = 0;
     };
@@ -90,6 +90,8 @@ private:
         explicit Gatherer(const Stage& stage) : stage_(&stage) {}
 
         void add(const Surface& surface);
+        /// Makes the outlines of all the surfaces, which are drawn alike, one draw.
+        void finish();
 
     private:
         friend Stage;
@@ -102,6 +104,9 @@ private:
 
         void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                      Side side);
+        /// Adds to `into` the triangles that may be seen, and to `corners_` those of their corners not there yet.
+        void addTriangles(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                          Side side, std::vector<uint32_t>& into);
         void addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                         float scale);
         void traceRim(uint32_t from, uint32_t segment, float width);
@@ -112,6 +117,8 @@ private:
         std::vector<Corner> corners_;
         std::vector<uint32_t> indices_;
         std::vector<Draw> draws_;
+        std::vector<uint32_t> outlineIndices_;
+        Draw outlines_;
         // Reused from surface to surface.
         std::vector<Projected> projected_;
         std::vector<uint8_t> facing_;
