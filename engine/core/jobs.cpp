@@ -132,29 +132,32 @@ void jobs::submit(std::function<void()> work, Callback<> done, std::string_view 
     }
 }
 
-void jobs::forEach(size_t count, const std::function<void(size_t)>& work) {
-    if (count == 0) return;
+void jobs::forEach(size_t count, const std::function<void(size_t)>& work, const std::function<void(size_t)>& then) {
     Pool& pool = theJobs().pool;
-    std::deque<Job> others;
-    for (size_t i = 1; i < count; ++i) {
-        Job& job = others.emplace_back();
-        job.work = [&work, i] { work(i); };
-        pool.push(job);
+    std::deque<Job> pieces(count);
+    for (size_t i = 0; i < count; ++i) {
+        pieces[i].work = [&work, i] { work(i); };
+        if (i > 0) pool.push(pieces[i]);
     }
+    // Every piece is waited for even after a failure, since the workers' refer to this frame.
     std::exception_ptr failure;
-    try {
-        work(0);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    for (Job& job : others) {
-        if (!pool.takeBack(job)) continue;
-        job.perform();
-        job.performed = true;
-    }
-    for (Job& job : others) {
-        pool.waitFor(job);
-        if (job.failure && !failure) failure = std::make_exception_ptr(std::runtime_error(*job.failure));
+    const auto guarded = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    for (size_t i = 0; i < count; ++i) {
+        Job& piece = pieces[i];
+        if (i == 0 || pool.takeBack(piece)) {
+            guarded(piece.work);
+            piece.performed = true;
+        } else {
+            pool.waitFor(piece);
+            if (piece.failure && !failure) failure = std::make_exception_ptr(std::runtime_error(*piece.failure));
+        }
+        if (then && !failure) guarded([&] { then(i); });
     }
     if (failure) std::rethrow_exception(failure);
 }

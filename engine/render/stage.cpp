@@ -160,13 +160,19 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
 }
 
 // The surfaces are split into runs of about equal cost, one for each piece, which are gathered at once and drawn in
-// the order in which they were added, as though one thread had gathered them all.
-void Stage::gather() {
+// the order in which they were added, as though one thread had gathered them all. Those of the first queue are drawn
+// first and in that order, so each piece's go to the driver as soon as the pieces up to it are gathered, while the
+// workers gather the rest.
+void Stage::gatherAndSubmit() {
     const auto cost = [](const Surface& surface) {
         return surface.pointCount + (surface.indices.size() + surface.ownIndices.size()) / 3;
     };
     size_t total = 0;
-    for (const Surface& surface : surfaces_) total += cost(surface);
+    int firstQueue = Material::kBlendedQueue;
+    for (const Surface& surface : surfaces_) {
+        total += cost(surface);
+        firstQueue = std::min(firstQueue, surface.material.queue());
+    }
     const size_t pieces = std::clamp<size_t>(total / kLeastGatheredApart, 1, std::max<size_t>(mostPieces, 1));
     std::vector<size_t> firstOfPiece{0};
     size_t sum = 0;
@@ -176,11 +182,23 @@ void Stage::gather() {
     }
     firstOfPiece.push_back(surfaces_.size());
 
+    const auto drawnFirst = [&](const Draw& draw) { return draw.material.queue() == firstQueue; };
     gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
-    jobs::forEach(gatherers_.size(), [&](size_t piece) {
-        for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i) gatherers_[piece].add(surfaces_[i]);
-        gatherers_[piece].finish();
-    });
+    jobs::forEach(
+        gatherers_.size(),
+        [&](size_t piece) {
+            for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i) gatherers_[piece].add(surfaces_[i]);
+            gatherers_[piece].finish();
+        },
+        [&](size_t piece) {
+            draws_.clear();
+            for (Draw& draw : gatherers_[piece].draws_) {
+                draw.gatherer = piece;
+                if (drawnFirst(draw)) draws_.push_back(draw);
+            }
+            submit(draws_);
+        });
+
     // All outlines follow all surfaces, however the surfaces were split.
     draws_.clear();
     for (bool outlines : {false, true}) {
@@ -189,10 +207,15 @@ void Stage::gather() {
             for (Draw& draw : outlines ? std::span(&gatherer.outlines_, gatherer.outlines_.indexCount > 0)
                                        : std::span(gatherer.draws_)) {
                 draw.gatherer = piece;
-                draws_.push_back(std::move(draw));
+                if (outlines || !drawnFirst(draw)) draws_.push_back(std::move(draw));
             }
         }
     }
+    std::ranges::stable_sort(draws_, {}, [](const Draw& draw) {
+        const int queue = draw.material.queue();
+        return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
+    });
+    submit(draws_);
 }
 
 void Stage::Gatherer::add(const Surface& surface) {
@@ -399,54 +422,49 @@ void Stage::drawInto(Texture& target, Color background) {
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gather();
-    if (!draws_.empty()) submit();
-}
-
-void Stage::submit() {
-    std::ranges::stable_sort(draws_, {}, [](const Draw& draw) {
-        const int queue = draw.material.queue();
-        return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
-    });
+    if (surfaces_.empty()) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);
     glActiveTexture(GL_TEXTURE0);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-    const Gatherer* bound = nullptr;
-    const Material* applied = nullptr;
-    size_t sinceFlush = 0;
-    for (size_t next = 0; next < draws_.size();) {
-        const Draw& draw = draws_[next];
+    gatherAndSubmit();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Stage::submit(std::span<const Draw> draws) {
+    for (size_t next = 0; next < draws.size();) {
+        const Draw& draw = draws[next];
         const Gatherer& gatherer = gatherers_[draw.gatherer];
-        if (bound != &gatherer) {
+        if (bound_ != &gatherer) {
             const Corner& first = gatherer.corners_.front();
             glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.clipPosition);
             glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.color);
             glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.uv);
-            bound = &gatherer;
+            bound_ = &gatherer;
         }
-        if (!applied || !drawnAlike(*applied, draw.material)) apply(draw.material);
-        applied = &draw.material;
+        if (!applied_ || !drawnAlike(*applied_, draw.material)) {
+            apply(draw.material);
+            applied_ = draw.material;
+        }
         // Draws that follow on in the same indices and are drawn alike go to the driver as one.
         size_t count = draw.indexCount;
-        for (++next; next < draws_.size(); ++next) {
-            const Draw& following = draws_[next];
+        for (++next; next < draws.size(); ++next) {
+            const Draw& following = draws[next];
             if (following.gatherer != draw.gatherer || following.firstIndex != draw.firstIndex + count ||
                 !drawnAlike(following.material, draw.material))
                 break;
             count += following.indexCount;
         }
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, &gatherer.indices_[draw.firstIndex]);
-        sinceFlush += count / 3;
-        if (sinceFlush >= kTrianglesPerFlush) {
+        sinceFlush_ += count / 3;
+        if (sinceFlush_ >= kTrianglesPerFlush) {
             glFlush();
-            sinceFlush = 0;
+            sinceFlush_ = 0;
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine

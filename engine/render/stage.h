@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -144,8 +145,9 @@ private:
         std::vector<uint32_t> bandIndices_;
     };
 
-    void gather();
-    void submit();
+    void gatherAndSubmit();
+    /// Hands the driver these draws, in order.
+    void submit(std::span<const Draw> draws);
 
     Vec3 eye_;
     Quat orientation_;
@@ -155,6 +157,10 @@ private:
     std::vector<Surface> surfaces_;
     std::vector<Gatherer> gatherers_;
     std::vector<Draw> draws_;
+    // What the driver was last told.
+    const Gatherer* bound_ = nullptr;
+    std::optional<Material> applied_;
+    size_t sinceFlush_ = 0;
 };
 
 }  // namespace engine

@@ -181,8 +181,16 @@ TEST(Jobs, ForEachDoesEveryPieceOnceAndThrowsAFailureWhenAllHaveEnded) {
         while (!release) std::this_thread::yield();
     });
     std::vector<std::atomic<int>> done(40);
-    jobs::forEach(done.size(), [&](size_t piece) { ++done[piece]; });
+    std::vector<size_t> followed;
+    jobs::forEach(
+        done.size(), [&](size_t piece) { ++done[piece]; },
+        [&](size_t piece) {
+            if (std::all_of(done.begin(), done.begin() + piece + 1, [](const auto& times) { return times == 1; }))
+                followed.push_back(piece);
+        });
     EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& times) { return times == 1; }));
+    EXPECT_EQ(followed.size(), done.size());
+    EXPECT_TRUE(std::ranges::is_sorted(followed));
 
     std::atomic<int> ended = 0;
     const auto failing = [&](size_t piece) {
