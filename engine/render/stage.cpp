@@ -182,7 +182,10 @@ void Stage::gatherAndSubmit() {
     }
     firstOfPiece.push_back(surfaces_.size());
 
-    const auto drawnFirst = [&](const Draw& draw) { return draw.material.queue() == firstQueue; };
+    // Blended surfaces are drawn by distance, and so only once all are gathered.
+    const auto drawnFirst = [&](const Draw& draw) {
+        return firstQueue < Material::kBlendedQueue && draw.material.queue() == firstQueue;
+    };
     gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
     jobs::forEach(
         gatherers_.size(),

@@ -93,6 +93,12 @@ TEST_F(StageTest, BlendsByItsMode) {
     }
 }
 
+TEST_F(StageTest, BlendedSurfacesAloneAreStillDrawnFromFarToNear) {
+    for (const auto& [z, rgb] : {std::pair(0.f, 0xff0000), std::pair(1.f, 0x00ff00)})
+        square({0, 0, z}, Color::hex(rgb).withAlpha(0.5f)).material().setMode(Material::Mode::Fade);
+    EXPECT_THAT(seenAt({0, 0, 0}), LooksLike(0x804020));
+}
+
 TEST_F(StageTest, OutlinesTheRimOfASurfaceOverWhatLiesBehindIt) {
     ball({0, 0, 0}, 1, Color::white());
     ball({0.3f, 0, -3}, 0.5f, Color::hex(0x00ff00));
