@@ -139,7 +139,7 @@ void jobs::forEach(size_t count, const std::function<void(size_t)>& work, const 
         pieces[i].work = [&work, i] { work(i); };
         if (i > 0) pool.push(pieces[i]);
     }
-    // Every piece is waited for even after a failure, since the workers' refer to this frame.
+    // Every piece is waited for even after a failure, since those on workers refer to what lives in this call.
     std::exception_ptr failure;
     const auto guarded = [&](const std::function<void()>& step) {
         try {
