@@ -1,11 +1,14 @@
 #include "engine/core/jobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/internal.h"
@@ -44,6 +47,20 @@ public:
         changed_.notify_one();
     }
 
+    /// Takes the job back if no worker has started it.
+    bool takeBack(Job& job) {
+        std::scoped_lock lock(mutex_);
+        const auto queued = std::ranges::find(queue_, &job);
+        if (queued == queue_.end()) return false;
+        queue_.erase(queued);
+        return true;
+    }
+
+    void waitFor(const Job& job) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return job.performed.load(); });
+    }
+
     /// Lets the jobs under way finish and drops the rest.
     void stop() {
         {
@@ -75,11 +92,13 @@ private:
             busyLanes_.erase(job.lane);
             job.performed = true;
             changed_.notify_one();
+            finished_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::condition_variable finished_;
     std::deque<Job*> queue_;
     std::set<std::string> busyLanes_;
     std::vector<std::thread> threads_;
@@ -111,6 +130,36 @@ void jobs::submit(std::function<void()> work, Callback<> done, std::string_view 
     } else {
         all.pool.push(job);
     }
+}
+
+void jobs::forEach(size_t count, const std::function<void(size_t)>& work, const std::function<void(size_t)>& then) {
+    Pool& pool = theJobs().pool;
+    std::deque<Job> pieces(count);
+    for (size_t i = 0; i < count; ++i) {
+        pieces[i].work = [&work, i] { work(i); };
+        if (i > 0) pool.push(pieces[i]);
+    }
+    // Every piece is waited for even after a failure, since those on workers refer to what lives in this call.
+    std::exception_ptr failure;
+    const auto guarded = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    for (size_t i = 0; i < count; ++i) {
+        Job& piece = pieces[i];
+        if (i == 0 || pool.takeBack(piece)) {
+            guarded(piece.work);
+            piece.performed = true;
+        } else {
+            pool.waitFor(piece);
+            if (piece.failure && !failure) failure = std::make_exception_ptr(std::runtime_error(*piece.failure));
+        }
+        if (then && !failure) guarded([&] { then(i); });
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void jobs::runInLockstep(int latency) { theJobs().lockstepLatency = latency; }

@@ -31,6 +31,12 @@ void run(Work work, std::type_identity_t<Callback<Result>> done, std::string_vie
            {handover.get(), [handover, result] { handover->done(std::move(**result)); }}, lane);
 }
 
+/// Runs `work(0)` to `work(count - 1)` at once, on workers and on this thread, and returns when all are done; a failure
+/// in any is thrown here. `then(i)`, if given, runs on this thread once the pieces up to `i` are done, in order, while
+/// later ones may still be under way. This thread does the pieces that no worker has started by the time it comes to
+/// them. For work whose result does not hang on which thread does which piece, which therefore runs so in lockstep too.
+void forEach(size_t count, const std::function<void(size_t)>& work, const std::function<void(size_t)>& then = {});
+
 /// Makes runs repeatable: from now on each job is done, in order, before the next step, and its result arrives
 /// `latency` steps after that.
 void runInLockstep(int latency);

@@ -1,5 +1,6 @@
 #include "engine/render/stage.h"
 
+#include "engine/core/jobs.h"
 #include "engine/render/gl.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@ constexpr uint32_t kUnused = ~0u;
 /// In the camera's space.
 constexpr Vec3 kToLight{-0.42f, 0.6f, -0.68f};
 constexpr Color kOutlineShade{0.56f, 0.47f, 0.56f};
+/// The colour of outlines is that of their points.
+const Material kOutline{.lit = false};
 /// A software rasteriser sets triangles up on this thread and fills them on others only once they are flushed: handing
 /// them over in parts lets it fill one part while this thread sets up the next.
 constexpr size_t kTrianglesPerFlush = 10'000;
@@ -22,6 +25,8 @@ constexpr float kRimStrayPixels = 0.25f;
 constexpr float kRimStrayWidths = 0.25f;
 /// The most pieces of rim that one piece of outline stands for.
 constexpr size_t kRimPiecesJoined = 12;
+/// Below this many points and triangles a piece of the gathering costs more to hand to a worker than to do here.
+constexpr size_t kLeastGatheredApart = 4'000;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -96,6 +101,13 @@ void apply(const Material& material) {
     glBlendFuncSeparate(glFactor(material.srcBlend), glFactor(material.dstBlend), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// Whether `apply` would set the same for both.
+bool drawnAlike(const Material& a, const Material& b) {
+    return a.mainTexture == b.mainTexture && a.lit == b.lit && a.alphaTest == b.alphaTest &&
+           a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.zWrite == b.zWrite &&
+           a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend;
+}
+
 /// The same as `m * Vec4(p, 1)`, written out, as glm's own product is not inlined into the loop over every point.
 Vec4 projected(const Mat4& m, Vec3 p) { return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]; }
 
@@ -120,11 +132,15 @@ Stage::Stage(Vec3 eye, Quat orientation, const Mat4& worldToClip, Vec2 pixels)
       halfPixels_(pixels / 2.f),
       toLight_(orientation * kToLight) {}
 
-void Stage::add(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+void Stage::add(const Material& material, size_t pointCount, Placing place, std::span<const uint32_t> indices,
                 float scale) {
     if (!material.zWrite && material.color.a <= 0) return;
-    addDraw(material, points, indices, material.doubleSided ? Side::Both : Side::Front);
-    if (material.outline > 0 && material.zWrite) addOutline(material, points, indices, scale);
+    surfaces_.push_back({.material = material,
+                         .pointCount = pointCount,
+                         .place = std::move(place),
+                         .indices = indices,
+                         .side = material.doubleSided ? Side::Both : Side::Front,
+                         .scale = scale});
 }
 
 void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> corners, bool additive) {
@@ -134,7 +150,84 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
     std::vector<uint32_t> indices;
     for (uint32_t i = 0; i + 3 < corners.size(); i += 4)
         indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
-    addDraw(material, corners, indices, Side::Both);
+    surfaces_.push_back({.material = std::move(material),
+                         .pointCount = corners.size(),
+                         .place = [corners = std::vector(corners.begin(), corners.end())](
+                                      std::span<Point> points) { std::ranges::copy(corners, points.begin()); },
+                         .ownIndices = std::move(indices),
+                         .side = Side::Both,
+                         .scale = 1});
+}
+
+// The surfaces are split into runs of about equal cost, one for each piece, which are gathered at once and drawn in
+// the order in which they were added, as though one thread had gathered them all. Those of the first queue are drawn
+// first and in that order, so each piece's go to the driver as soon as the pieces up to it are gathered, while the
+// workers gather the rest.
+void Stage::gatherAndSubmit() {
+    const auto cost = [](const Surface& surface) {
+        return surface.pointCount + (surface.indices.size() + surface.ownIndices.size()) / 3;
+    };
+    size_t total = 0;
+    int firstQueue = Material::kBlendedQueue;
+    for (const Surface& surface : surfaces_) {
+        total += cost(surface);
+        firstQueue = std::min(firstQueue, surface.material.queue());
+    }
+    const size_t pieces = std::clamp<size_t>(total / kLeastGatheredApart, 1, std::max<size_t>(mostPieces, 1));
+    std::vector<size_t> firstOfPiece{0};
+    size_t sum = 0;
+    for (size_t i = 0; i < surfaces_.size() && firstOfPiece.size() < pieces; ++i) {
+        sum += cost(surfaces_[i]);
+        if (sum * pieces >= total * firstOfPiece.size()) firstOfPiece.push_back(i + 1);
+    }
+    firstOfPiece.push_back(surfaces_.size());
+
+    // Blended surfaces are drawn by distance, and so only once all are gathered.
+    const auto drawnFirst = [&](const Draw& draw) {
+        return firstQueue < Material::kBlendedQueue && draw.material.queue() == firstQueue;
+    };
+    gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
+    jobs::forEach(
+        gatherers_.size(),
+        [&](size_t piece) {
+            for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i) gatherers_[piece].add(surfaces_[i]);
+            gatherers_[piece].finish();
+        },
+        [&](size_t piece) {
+            draws_.clear();
+            for (Draw& draw : gatherers_[piece].draws_) {
+                draw.gatherer = piece;
+                if (drawnFirst(draw)) draws_.push_back(draw);
+            }
+            submit(draws_);
+        });
+
+    // All outlines follow all surfaces, however the surfaces were split.
+    draws_.clear();
+    for (bool outlines : {false, true}) {
+        for (uint32_t piece = 0; piece < gatherers_.size(); ++piece) {
+            Gatherer& gatherer = gatherers_[piece];
+            for (Draw& draw : outlines ? std::span(&gatherer.outlines_, gatherer.outlines_.indexCount > 0)
+                                       : std::span(gatherer.draws_)) {
+                draw.gatherer = piece;
+                if (outlines || !drawnFirst(draw)) draws_.push_back(std::move(draw));
+            }
+        }
+    }
+    std::ranges::stable_sort(draws_, {}, [](const Draw& draw) {
+        const int queue = draw.material.queue();
+        return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
+    });
+    submit(draws_);
+}
+
+void Stage::Gatherer::add(const Surface& surface) {
+    const Material& material = surface.material;
+    placed_.resize(surface.pointCount);
+    surface.place(placed_);
+    const std::span<const uint32_t> indices = surface.ownIndices.empty() ? surface.indices : surface.ownIndices;
+    addDraw(material, placed_, indices, surface.side);
+    if (material.outline > 0 && material.zWrite) addOutline(material, placed_, indices, surface.scale);
 }
 
 // Only the rim of a surface as the eye sees it needs a line. The rim runs where the points turn from facing the eye to
@@ -142,12 +235,15 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
 // across the line of sight, as the rim of a copy swollen by that width would. This needs a few triangles on each rim,
 // where the swollen copy needed every triangle of the far side. And since a small solid far off has many pieces of rim
 // to a pixel, runs of pieces that lie nearly straight in the picture are drawn as one.
-void Stage::addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
-                       float scale) {
+void Stage::Gatherer::addOutline(const Material& material, std::span<const Point> points,
+                                 std::span<const uint32_t> indices, float scale) {
     const float width = material.outline * scale;
+    const Vec3 eye = stage_->eye_;
+    const Mat4& worldToClip = stage_->worldToClip_;
+    const Vec2 halfPixels = stage_->halfPixels_;
     facing_.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i)
-        facing_[i] = glm::dot(points[i].normal, eye_ - points[i].position) > 0 ? 1 : 0;
+        facing_[i] = glm::dot(points[i].normal, eye - points[i].position) > 0 ? 1 : 0;
 
     rimTriangles_.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -172,25 +268,25 @@ void Stage::addOutline(const Material& material, std::span<const Point> points, 
             break;
         }
         const Point &start = points[a], &end = points[b];
-        const float awayStart = glm::dot(start.normal, eye_ - start.position);
-        const float awayEnd = glm::dot(end.normal, eye_ - end.position);
+        const float awayStart = glm::dot(start.normal, eye - start.position);
+        const float awayEnd = glm::dot(end.normal, eye - end.position);
         const float share = std::clamp(awayStart / (awayStart - awayEnd), 0.f, 1.f);
         Point inner{.position = glm::mix(start.position, end.position, share),
                     .normal = glm::mix(start.normal, end.normal, share),
                     .color = material.outlineColor.value_or(mix(start.color, end.color, share) * material.color *
                                                             kOutlineShade)};
-        const Vec3 sight = glm::normalize(eye_ - inner.position);
+        const Vec3 sight = glm::normalize(eye - inner.position);
         const Vec3 across = inner.normal - sight * glm::dot(inner.normal, sight);
         const float length = glm::length(across);
         Point outer = inner;
         if (length > 1e-6f) outer.position += across * (width / length);
         Crossing& crossing = band_.back();
         crossing.point = static_cast<uint32_t>(bandPoints_.size());
-        const Vec4 seenInner = projected(worldToClip_, inner.position),
-                   seenOuter = projected(worldToClip_, outer.position);
+        const Vec4 seenInner = projected(worldToClip, inner.position),
+                   seenOuter = projected(worldToClip, outer.position);
         if (seenInner.w > 0 && seenOuter.w > 0) {
-            crossing.inner = Vec2(seenInner) / seenInner.w * halfPixels_;
-            crossing.outer = Vec2(seenOuter) / seenOuter.w * halfPixels_;
+            crossing.inner = Vec2(seenInner) / seenInner.w * halfPixels;
+            crossing.outer = Vec2(seenOuter) / seenOuter.w * halfPixels;
         } else {
             crossing.meeting = 3;
         }
@@ -234,10 +330,10 @@ void Stage::addOutline(const Material& material, std::span<const Point> points, 
             }
         }
     }
-    addDraw({.lit = false}, bandPoints_, bandIndices_, Side::Both);
+    addTriangles(kOutline, bandPoints_, bandIndices_, Side::Both, outlineIndices_);
 }
 
-void Stage::traceRim(uint32_t from, uint32_t piece, float width) {
+void Stage::Gatherer::traceRim(uint32_t from, uint32_t piece, float width) {
     chain_.assign(1, from);
     for (uint32_t at = from;;) {
         traced_[piece] = 1;
@@ -258,7 +354,7 @@ void Stage::traceRim(uint32_t from, uint32_t piece, float width) {
     }
 }
 
-bool Stage::straightEnough(size_t from, size_t to, float width) const {
+bool Stage::Gatherer::straightEnough(size_t from, size_t to, float width) const {
     const Crossing &start = band_[chain_[from]], &end = band_[chain_[to]];
     if (start.meeting == 3 || end.meeting == 3) return false;
     const Point &startPoint = bandPoints_[start.point], &endPoint = bandPoints_[end.point];
@@ -277,35 +373,47 @@ bool Stage::straightEnough(size_t from, size_t to, float width) const {
     return true;
 }
 
-void Stage::addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
-                    Side side) {
+void Stage::Gatherer::addDraw(const Material& material, std::span<const Point> points,
+                              std::span<const uint32_t> indices, Side side) {
+    const size_t first = indices_.size();
+    addTriangles(material, points, indices, side, indices_);
+    if (indices_.size() > first)
+        draws_.push_back({material, first, indices_.size() - first, corners_.back().clipPosition.w});
+}
+
+void Stage::Gatherer::finish() {
+    outlines_ = {.material = kOutline, .firstIndex = indices_.size(), .indexCount = outlineIndices_.size()};
+    indices_.insert(indices_.end(), outlineIndices_.begin(), outlineIndices_.end());
+}
+
+void Stage::Gatherer::addTriangles(const Material& material, std::span<const Point> points,
+                                   std::span<const uint32_t> indices, Side side, std::vector<uint32_t>& into) {
+    const Vec3 eye = stage_->eye_, toLight = stage_->toLight_;
+    const Mat4& worldToClip = stage_->worldToClip_;
     projected_.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec4 clip = projected(worldToClip_, points[i].position);
+        const Vec4 clip = projected(worldToClip, points[i].position);
         projected_[i] = {clip, kUnused, sidesBeyond(clip)};
     }
     std::vector<Projected>& projected = projected_;
 
-    const size_t first = indices_.size();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (projected[a].beyond & projected[b].beyond & projected[c].beyond) continue;
         const Vec3 origin = points[a].position;
         const bool front =
-            glm::dot(glm::cross(points[b].position - origin, points[c].position - origin), eye_ - origin) > 0;
+            glm::dot(glm::cross(points[b].position - origin, points[c].position - origin), eye - origin) > 0;
         if (side == (front ? Side::Back : Side::Front)) continue;
         for (uint32_t index : {a, b, c}) {
             if (projected[index].corner == kUnused) {
                 const Point& point = points[index];
                 projected[index].corner = corners_.size();
                 corners_.push_back(
-                    {projected[index].clip, point.color * material.color, point.uv, glm::dot(point.normal, toLight_)});
+                    {projected[index].clip, point.color * material.color, point.uv, glm::dot(point.normal, toLight)});
             }
-            indices_.push_back(projected[index].corner);
+            into.push_back(projected[index].corner);
         }
     }
-    if (indices_.size() > first)
-        draws_.push_back({material, first, indices_.size() - first, corners_.back().clipPosition.w});
 }
 
 void Stage::drawInto(Texture& target, Color background) {
@@ -317,35 +425,49 @@ void Stage::drawInto(Texture& target, Color background) {
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!draws_.empty()) submit();
-}
-
-void Stage::submit() {
-    std::ranges::stable_sort(draws_, {}, [](const Draw& draw) {
-        const int queue = draw.material.queue();
-        return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
-    });
+    if (surfaces_.empty()) return;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);
     glActiveTexture(GL_TEXTURE0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].clipPosition);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].color);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_[0].uv);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-    size_t sinceFlush = 0;
-    for (const Draw& draw : draws_) {
-        apply(draw.material);
-        glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT, &indices_[draw.firstIndex]);
-        sinceFlush += draw.indexCount / 3;
-        if (sinceFlush >= kTrianglesPerFlush) {
-            glFlush();
-            sinceFlush = 0;
-        }
-    }
+    gatherAndSubmit();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
+}
+
+void Stage::submit(std::span<const Draw> draws) {
+    for (size_t next = 0; next < draws.size();) {
+        const Draw& draw = draws[next];
+        const Gatherer& gatherer = gatherers_[draw.gatherer];
+        if (bound_ != &gatherer) {
+            const Corner& first = gatherer.corners_.front();
+            glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.clipPosition);
+            glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.color);
+            glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), &first.uv);
+            bound_ = &gatherer;
+        }
+        if (!applied_ || !drawnAlike(*applied_, draw.material)) {
+            apply(draw.material);
+            applied_ = draw.material;
+        }
+        // Draws that follow on in the same indices and are drawn alike go to the driver as one.
+        size_t count = draw.indexCount;
+        for (++next; next < draws.size(); ++next) {
+            const Draw& following = draws[next];
+            if (following.gatherer != draw.gatherer || following.firstIndex != draw.firstIndex + count ||
+                !drawnAlike(following.material, draw.material))
+                break;
+            count += following.indexCount;
+        }
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, &gatherer.indices_[draw.firstIndex]);
+        sinceFlush_ += count / 3;
+        if (sinceFlush_ >= kTrianglesPerFlush) {
+            glFlush();
+            sinceFlush_ = 0;
+        }
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/material.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,8 +32,14 @@ public:
     Vec3 eye() const { return eye_; }
     Quat orientation() const { return orientation_; }
 
+    /// Fills in all of a surface's points, placed in the world.
+    using Placing = std::function<void(std::span<Point> points)>;
+
     /// Three indices to a triangle, clockwise as seen from its front. `scale` is that of the material's outline.
-    void add(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+    ///
+    /// The points are placed only as the picture is drawn, perhaps on a worker and at once with other surfaces' points:
+    /// `place` may read only what nothing changes until then, and `indices` must last until then too.
+    void add(const Material& material, size_t pointCount, Placing place, std::span<const uint32_t> indices,
              float scale = 1);
 
     /// Four corners in order round each shape, which is blended, unlit and seen from both sides.
@@ -39,6 +47,10 @@ public:
 
     /// Replaces all of a render target with the picture.
     void drawInto(Texture& target, Color background);
+
+    /// The most pieces into which the surfaces are split to be gathered at once, on the workers and this thread; with 1
+    /// this thread gathers them all. The picture is the same either way.
+    size_t mostPieces = 7;
 
 private:
     struct Corner {
@@ -50,57 +62,105 @@ private:
 
     struct Draw {
         Material material;
-        size_t firstIndex;
-        size_t indexCount;
-        float distance;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        float distance = 0;
+        /// The gatherer whose corners and indices these are.
+        uint32_t gatherer = 0;
     };
 
     enum class Side { Front, Back, Both };
 
-    struct Projected {
-        Vec4 clip;
-        uint32_t corner;
-        uint8_t beyond;
+    /// What a renderer added, kept until the picture is drawn.
+    struct Surface {
+        Material material;
+        size_t pointCount;
+        Placing place;
+        std::span<const uint32_t> indices;
+        /// Those of a surface made here; then `indices` is left empty.
+        std::vector<uint32_t> ownIndices;
+        Side side;
+        /// That of the material's outline.
+        float scale;
     };
 
-    void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices, Side side);
-    void addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
-                    float scale);
-    void traceRim(uint32_t from, uint32_t segment, float width);
-    bool straightEnough(size_t from, size_t to, float width) const;
-    void submit();
+    /// Turns a run of surfaces into corners and triangles for the driver. Each piece of the gathering has its own, so
+    /// that pieces can run at once on different threads.
+    class Gatherer {
+    public:
+        explicit Gatherer(const Stage& stage) : stage_(&stage) {}
+
+        void add(const Surface& surface);
+        /// Makes the outlines of all the surfaces, which are drawn alike, one draw.
+        void finish();
+
+    private:
+        friend Stage;
+
+        struct Projected {
+            Vec4 clip;
+            uint32_t corner;
+            uint8_t beyond;
+        };
+
+        void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                     Side side);
+        /// Adds to `into` the triangles that may be seen, and to `corners_` those of their corners not there yet.
+        void addTriangles(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                          Side side, std::vector<uint32_t>& into);
+        void addOutline(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
+                        float scale);
+        void traceRim(uint32_t from, uint32_t segment, float width);
+        bool straightEnough(size_t from, size_t to, float width) const;
+
+        const Stage* stage_;
+        std::vector<Point> placed_;
+        std::vector<Corner> corners_;
+        std::vector<uint32_t> indices_;
+        std::vector<Draw> draws_;
+        std::vector<uint32_t> outlineIndices_;
+        Draw outlines_;
+        // Reused from surface to surface.
+        std::vector<Projected> projected_;
+        std::vector<uint8_t> facing_;
+        std::vector<size_t> rimTriangles_;
+        /// Where the rim crosses an edge: its far end, the first of its two points in `bandPoints_`, where those two
+        /// lie in the picture (in pixels from its centre), and the pieces of rim that meet there.
+        struct Crossing {
+            uint32_t to;
+            uint32_t point = 0;
+            Vec2 inner{0}, outer{0};
+            uint32_t pieces[2] = {0, 0};
+            /// 3 for a point where more than two pieces meet or that lies behind the eye: it is kept as it is.
+            uint8_t meeting = 0;
+        };
+        /// The near end of each edge crossed, and its place in `band_`.
+        std::vector<std::pair<uint32_t, uint32_t>> crossed_;
+        std::vector<Crossing> band_;
+        /// The rim within each triangle that it crosses, from one crossing to the other.
+        std::vector<std::array<uint32_t, 2>> pieces_;
+        std::vector<uint8_t> traced_;
+        std::vector<uint32_t> chain_;
+        std::vector<Point> bandPoints_;
+        std::vector<uint32_t> bandIndices_;
+    };
+
+    void gatherAndSubmit();
+    /// Hands the driver these draws, in order.
+    void submit(std::span<const Draw> draws);
 
     Vec3 eye_;
     Quat orientation_;
     Mat4 worldToClip_;
     Vec2 halfPixels_;
     Vec3 toLight_;
-    std::vector<Corner> corners_;
-    std::vector<uint32_t> indices_;
+    std::vector<Surface> surfaces_;
+    std::vector<Gatherer> gatherers_;
     std::vector<Draw> draws_;
-    // Reused from surface to surface.
-    std::vector<Projected> projected_;
-    std::vector<uint8_t> facing_;
-    std::vector<size_t> rimTriangles_;
-    /// Where the rim crosses an edge: its far end, the first of its two points in `bandPoints_`, where those two lie in
-    /// the picture (in pixels from its centre), and the pieces of rim that meet there.
-    struct Crossing {
-        uint32_t to;
-        uint32_t point = 0;
-        Vec2 inner{0}, outer{0};
-        uint32_t pieces[2] = {0, 0};
-        /// 3 for a point where more than two pieces meet or that lies behind the eye: it is kept as it is.
-        uint8_t meeting = 0;
-    };
-    /// The near end of each edge crossed, and its place in `band_`.
-    std::vector<std::pair<uint32_t, uint32_t>> crossed_;
-    std::vector<Crossing> band_;
-    /// The rim within each triangle that it crosses, from one crossing to the other.
-    std::vector<std::array<uint32_t, 2>> pieces_;
-    std::vector<uint8_t> traced_;
-    std::vector<uint32_t> chain_;
-    std::vector<Point> bandPoints_;
-    std::vector<uint32_t> bandIndices_;
+    // What the driver was last told.
+    const Gatherer* bound_ = nullptr;
+    std::optional<Material> applied_;
+    size_t sinceFlush_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "tests/support/world_test_base.h"
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -173,6 +176,46 @@ TEST(Jobs, WorkersKeepALaneInOrderAndReportOnTheMainThread) {
     EXPECT_EQ(reported.size(), 50u);
     EXPECT_TRUE(std::ranges::is_sorted(reported));
     EXPECT_EQ(performed, reported);
+}
+
+TEST(Jobs, ForEachDoesEveryPieceOnceAndThrowsAFailureWhenAllHaveEnded) {
+    // A worker kept busy leaves some pieces to this thread.
+    std::atomic<bool> release = false;
+    jobs::submit([&] {
+        while (!release) std::this_thread::yield();
+    });
+    std::vector<std::atomic<int>> done(40);
+    std::vector<size_t> followed;
+    jobs::forEach(
+        done.size(), [&](size_t piece) { ++done[piece]; },
+        [&](size_t piece) {
+            if (std::all_of(done.begin(), done.begin() + piece + 1, [](const auto& times) { return times == 1; }))
+                followed.push_back(piece);
+        });
+    EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& times) { return times == 1; }));
+    EXPECT_EQ(followed.size(), done.size());
+    EXPECT_TRUE(std::ranges::is_sorted(followed));
+
+    std::atomic<int> ended = 0;
+    const auto failing = [&](size_t piece) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(piece % 3));
+        ++ended;
+        if (piece == 5) throw std::runtime_error("piece 5 failed");
+    };
+    EXPECT_THROW(
+        {
+            try {
+                jobs::forEach(12, failing);
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "piece 5 failed");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(ended, 12);
+    release = true;
+    while (jobs::busy()) world::step();
+    world::shutDown();
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST_F(StageTest, BlendsByItsMode) {
     }
 }
 
+TEST_F(StageTest, BlendedSurfacesAloneAreStillDrawnFromFarToNear) {
+    for (const auto& [z, rgb] : {std::pair(0.f, 0xff0000), std::pair(1.f, 0x00ff00)})
+        square({0, 0, z}, Color::hex(rgb).withAlpha(0.5f)).material().setMode(Material::Mode::Fade);
+    EXPECT_THAT(seenAt({0, 0, 0}), LooksLike(0x804020));
+}
+
 TEST_F(StageTest, OutlinesTheRimOfASurfaceOverWhatLiesBehindIt) {
     ball({0, 0, 0}, 1, Color::white());
     ball({0.3f, 0, -3}, 0.5f, Color::hex(0x00ff00));
@@ -161,6 +167,35 @@ TEST_F(StageTest, LinesAndTextKeepToTheirPlaces) {
     const Rect ink = inkOf(captureScreen(), kGround);
     const float boxWidth = camera.worldToScreen({1, 0, 0}).x - camera.worldToScreen({-1, 0, 0}).x;
     EXPECT_THAT(ink.size().x / boxWidth, testing::FloatNear(0.92f, 0.1f));
+}
+
+TEST_F(StageTest, GatheringInPiecesOnWorkersDrawsWhatOneThreadDraws) {
+    // Far more than one piece's worth of outlined balls, and blended squares among them, which are drawn by distance.
+    std::vector<MeshRenderer*> drawn;
+    for (int i = 0; i < 24; ++i) {
+        const Vec3 place{float(i % 6) * 1.6f - 4, float(i / 6) * 1.6f - 2.4f, float(i % 5)};
+        drawn.push_back(&ball(place, 0.9f, Color(float(i) / 24, 1 - float(i) / 24, 0.5f)));
+        if (i % 4 == 0) {
+            MeshRenderer& pane = square(place + Vec3(0.5f, 0.5f, -1), Color(1, 1, 1, 0.5f));
+            pane.material().setMode(Material::Mode::Fade);
+            drawn.push_back(&pane);
+        }
+    }
+    const auto target = Texture::renderTarget(360, 360);
+    const auto picture = [&](size_t pieces) {
+        const Vec3 eye{0, 0, -10};
+        const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.f, 0.3f, 100.f);
+        Stage stage(eye, Quat(1, 0, 0, 0), glm::translate(projection, -eye), {360, 360});
+        stage.mostPieces = pieces;
+        for (MeshRenderer* renderer : drawn) renderer->submit(stage);
+        stage.drawInto(*target, Color::hex(0x000080));
+        return target->read();
+    };
+
+    const Picture alone = picture(1);
+    EXPECT_GT(std::ranges::count(alone.pixels, platform::Rgba{255, 0, 0, 255}), 2000) << "outlines";
+    EXPECT_LT(std::ranges::count(alone.pixels, kGround), 360 * 360 * 3 / 4);
+    EXPECT_TRUE(picture(7).pixels == alone.pixels);
 }
 
 }  // namespace
