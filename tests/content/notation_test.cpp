@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/builder/core/sources.h"
+#include "content/builder/model/shapes.h"
 #include "content/builder/picture/svg.h"
 #include "content/builder/sound/synth.h"
 #include "platform/files.h"
@@ -22,6 +23,37 @@ TEST(Svg, FillsInValuesPartsAndFiltersAndNamesTheFileOfAMistake) {
     EXPECT_EQ(svg("page", {{"part", "dot"}, {"x", 1.5}, {"fill", "#0000ff"}}), "<svg>[2 #8080ff]1.5&#xe855;</svg>");
     const auto withoutFill = [] { svg("page", {{"part", "dot"}}); };
     EXPECT_THAT(withoutFill, ThrowsMessage<std::runtime_error>(HasSubstr("art/dot.svg: no value for {{fill}}")));
+}
+
+TEST(Shapes, FinenessThinsOutTheCornersOfCurvesWithinItsBlockAndLeavesTheOutline) {
+    const support::TempFolder temp;
+    setSourceFolder(temp.path());
+    platform::files::write(temp / "data/models/test.shape", R"(model test
+  set line=.5
+  node plain
+    ball size=8
+  end
+  group fineness=.5
+    node coarse
+      ball size=8
+    end
+  end
+  node after
+    ball size=8
+  end
+end
+)");
+    const Figure figure = Shapes().figure("test");
+    std::map<std::string, const Figure::Surface*> balls;
+    for (const Figure::Node& node : figure.nodes) {
+        if (!node.surfaces.empty()) balls[node.name] = &node.surfaces.front();
+    }
+    ASSERT_EQ(balls.size(), 3u);
+    const auto triangles = [&](const char* name) { return balls.at(name)->indices.size() / 3; };
+    // Half the corners around and half the rows from pole to pole.
+    EXPECT_NEAR(float(triangles("coarse")) / triangles("plain"), 0.25f, 0.08f);
+    EXPECT_EQ(triangles("after"), triangles("plain"));
+    EXPECT_EQ(balls.at("coarse")->finish.outline, balls.at("plain")->finish.outline);
 }
 
 TEST(Score, APatternRepeatsAndFollowsTheChords) {

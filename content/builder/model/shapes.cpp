@@ -32,6 +32,7 @@ struct Setting {
     Figure::Finish finish;
     /// In the model's units.
     float grain = 1;
+    float fineness = 1;
 
     float scale() const { return std::cbrt(std::abs(glm::determinant(transform))); }
 
@@ -78,6 +79,7 @@ void applyOptions(Setting& setting, const Statement& statement, size_t copy) {
     if (statement.has("bone")) setting.bone = statement.text("bone");
     if (statement.has("ink")) setting.finish.outlineColor = parseColor(statement.text("ink"));
     if (statement.has("line")) setting.grain = setting.finish.outline = statement.number("line", 0) * setting.scale();
+    setting.fineness = statement.number("fineness", setting.fineness);
     setting.color.a = statement.number("opacity", setting.color.a);
     setting.finish.blended |= statement.has("opacity");
     setting.finish.iconOnly |= statement.says("icon-only");
@@ -170,7 +172,7 @@ private:
     }
 
     void addSolid(const Statement& statement, const Setting& setting) {
-        Figure::Surface made = solid(statement, setting.grain / setting.scale());
+        Figure::Surface made = solid(statement, {setting.grain / setting.scale(), setting.fineness});
         place(made, setting.transform);
         Figure::Finish finish = setting.finish;
         if (statement.verb != "quad" && !statement.has("wrap") && !statement.has("uv")) finish.picture = -1;

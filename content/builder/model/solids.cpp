@@ -22,7 +22,9 @@ constexpr int kPiecesPerBend = 4;
 
 vec2 onCircle(float turns) { return {std::cos(turns * kTurn), std::sin(turns * kTurn)}; }
 
-int cornersFor(float radius, float grain) { return std::clamp<int>(std::sqrt(radius / grain) * 4.6f, 6, 48); }
+int cornersFor(float radius, const Grain& grain) {
+    return std::clamp<int>(std::sqrt(radius / grain.size) * 4.6f * grain.fineness, 6, 48);
+}
 
 /// A sheet of `columns` × `rows` cells through the points that `at` gives for their corners.
 Surface sheet(int columns, int rows, const std::function<Point(int column, int row)>& at) {
@@ -61,7 +63,7 @@ std::vector<vec3> smoothed(const std::vector<vec3>& points) {
 
 /// Its poles lie on z. With `wrap` the front shows a picture as if it were projected from +z, and the back carries on
 /// whatever lies at the rim.
-Surface ball(const Statement& statement, float grain) {
+Surface ball(const Statement& statement, const Grain& grain) {
     const vec3 radii = statement.vector("size", vec3(1));
     const int columns = cornersFor(std::max(radii.x, radii.y), grain),
               rows = 2 * std::max(2, cornersFor(radii.z, grain) / 4);
@@ -76,9 +78,9 @@ Surface ball(const Statement& statement, float grain) {
     });
 }
 
-Surface box(const Statement& statement, float grain) {
+Surface box(const Statement& statement, const Grain& grain) {
     const vec3 half = statement.vector("size", vec3(1)) / 2.f;
-    const float radius = std::min({statement.number("round", grain), half.x, half.y, half.z});
+    const float radius = std::min({statement.number("round", grain.size), half.x, half.y, half.z});
     const int perQuarter = statement.has("round") ? 4 : 2;
     const int columns = 4 * perQuarter, rows = 2 * perQuarter + 1;
     const auto turns = [&](int step) { return (step / perQuarter + float(step % perQuarter) / (perQuarter - 1)) / 4; };
@@ -92,7 +94,7 @@ Surface box(const Statement& statement, float grain) {
 }
 
 /// The profile's points are a radius and a height.
-Surface revolved(const std::vector<vec3>& profile, float grain) {
+Surface revolved(const std::vector<vec3>& profile, const Grain& grain) {
     const int columns = cornersFor(std::ranges::max(profile, {}, [](vec3 point) { return point.x; }).x, grain);
     return sheet(columns, profile.size() - 1, [&](int column, int row) {
         const vec2 around = onCircle(float(column % columns) / columns) * profile[row].x;
@@ -100,16 +102,16 @@ Surface revolved(const std::vector<vec3>& profile, float grain) {
     });
 }
 
-Surface lathe(const Statement& statement, float grain) {
+Surface lathe(const Statement& statement, const Grain& grain) {
     const std::vector<vec3> profile = statement.vectors("profile");
     return revolved(statement.says("smooth") ? smoothed(profile) : profile, grain);
 }
 
 /// Stands on the origin.
-Surface drum(const Statement& statement, float grain) {
+Surface drum(const Statement& statement, const Grain& grain) {
     const float bottom = statement.number("radius", 1), top = statement.number("top", bottom),
                 height = statement.number("height", 1);
-    const float edge = std::min({2 * grain, height / 3, top / 2, bottom / 2});
+    const float edge = std::min({2 * grain.size, height / 3, top / 2, bottom / 2});
     return revolved({{0, 0, 0},
                      {bottom - edge, 0, 0},
                      {bottom, edge, 0},
@@ -120,8 +122,8 @@ Surface drum(const Statement& statement, float grain) {
 }
 
 /// Lies flat.
-Surface ring(const Statement& statement, float grain) {
-    const float radius = statement.number("radius", 1), thick = statement.number("thick", grain);
+Surface ring(const Statement& statement, const Grain& grain) {
+    const float radius = statement.number("radius", 1), thick = statement.number("thick", grain.size);
     const int columns = cornersFor(radius + thick, grain), rows = cornersFor(thick, grain);
     return sheet(columns, rows, [&](int column, int row) {
         const vec2 section = onCircle(float(row % rows) / rows) * thick;
@@ -131,7 +133,7 @@ Surface ring(const Statement& statement, float grain) {
 }
 
 /// A bent rod with round ends. Its radii are spread evenly along it.
-Surface tube(const Statement& statement, float grain) {
+Surface tube(const Statement& statement, const Grain& grain) {
     struct Section {
         vec3 centre, along;
         float radius;
@@ -163,11 +165,11 @@ Surface tube(const Statement& statement, float grain) {
 }
 
 /// A cushion in the xy plane, all of whose outline can be seen from the origin.
-Surface plate(const Statement& statement, float grain) {
+Surface plate(const Statement& statement, const Grain& grain) {
     std::vector<vec3> outline = statement.vectors("outline");
     outline.push_back(outline.front());
     if (statement.says("smooth")) outline = smoothed(outline);
-    const float depth = statement.number("depth", 2 * grain);
+    const float depth = statement.number("depth", 2 * grain.size);
     constexpr vec2 kSection[] = {{0, 1}, {0.7f, 0.8f}, {1, 0}, {0.7f, -0.8f}, {0, -1}};
     return sheet(outline.size() - 1, std::size(kSection) - 1, [&](int column, int row) {
         return Point{vec3(vec2(outline[column]) * kSection[row].x, depth * kSection[row].y)};
@@ -175,7 +177,7 @@ Surface plate(const Statement& statement, float grain) {
 }
 
 /// Faces −z and shows the part of the picture between the corners `uv`, which count from its top left.
-Surface quad(const Statement& statement, float) {
+Surface quad(const Statement& statement, const Grain&) {
     const vec2 size = statement.vector("size", vec3(1));
     const auto uv = statement.has("uv") ? statement.vectors("uv") : std::vector{vec3(0), vec3(1)};
     return sheet(1, 1, [&](int column, int row) {
@@ -185,7 +187,7 @@ Surface quad(const Statement& statement, float) {
 }
 
 /// A flat round patch that faces up and fades out towards its rim.
-Surface haze(const Statement& statement, float) {
+Surface haze(const Statement& statement, const Grain&) {
     constexpr int kColumns = 20;
     constexpr vec2 kRadiusAndOpacity[] = {{1, 0}, {0.8f, 0.45f}, {0.55f, 0.9f}, {0, 1}};
     const vec2 radii = statement.vector("size", vec3(1));
@@ -215,8 +217,8 @@ bool insideOut(const Surface& surface) {
 
 }  // namespace
 
-Surface solid(const Statement& statement, float grain) {
-    static const std::map<std::string, Surface (*)(const Statement&, float)> makers = {
+Surface solid(const Statement& statement, const Grain& grain) {
+    static const std::map<std::string, Surface (*)(const Statement&, const Grain&)> makers = {
         {"ball", ball}, {"box", box},     {"lathe", lathe}, {"drum", drum}, {"ring", ring},
         {"tube", tube}, {"plate", plate}, {"quad", quad},   {"haze", haze}};
     const auto maker = makers.find(statement.verb);
