@@ -21,11 +21,6 @@ constexpr std::streamsize kHeaderBytes = 64 * 1024;
 /// How long `start` waits for the first frame, so that a scene opens with its picture.
 constexpr GstClockTime kPrerollWait = 2 * GST_SECOND;
 
-void initialise() {
-    static std::once_flag once;
-    std::call_once(once, [] { gst_init(nullptr, nullptr); });
-}
-
 bool isPicture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string head(kHeaderBytes, '\0');
@@ -52,6 +47,22 @@ void linkDecoded(GstElement* /*decoder*/, GstPad* pad, gpointer next) {
 }
 
 }  // namespace
+
+void prepare() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gst_init(nullptr, nullptr);
+        // Every element that a pipeline may be built of.
+        for (const char* name : {"v4l2src", "filesrc", "decodebin", "imagefreeze", "queue", "videorate", "videoconvert",
+                                 "videoscale", "capsfilter", "appsink"}) {
+            GstElementFactory* factory = gst_element_factory_find(name);
+            if (!factory) continue;
+            if (GstPluginFeature* loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)))
+                gst_object_unref(loaded);
+            gst_object_unref(factory);
+        }
+    });
+}
 
 struct Feed::Pipeline {
     GstElement* pipeline = nullptr;
@@ -148,7 +159,7 @@ Feed::~Feed() = default;
 
 void Feed::start(int width, int height, int framesPerSecond) {
     stop();
-    initialise();
+    prepare();
     const std::string& source = settings().text("camera.source");
     auto pipeline = std::make_unique<Pipeline>();
     if (!pipeline->build(source, width, height, framesPerSecond) ||
