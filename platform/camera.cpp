@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -69,8 +70,11 @@ struct Feed::Pipeline {
     GstElement* sink = nullptr;
     /// A video, which starts again at its end.
     bool loops = false;
+    /// The frame that `start` waited for, until it is taken.
+    GstSample* first = nullptr;
 
     ~Pipeline() {
+        if (first) gst_sample_unref(first);
         if (!pipeline) return;
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_object_unref(pipeline);
@@ -162,10 +166,13 @@ void Feed::start(int width, int height, int framesPerSecond) {
     prepare();
     const std::string& source = settings().text("camera.source");
     auto pipeline = std::make_unique<Pipeline>();
-    if (!pipeline->build(source, width, height, framesPerSecond) ||
-        gst_element_set_state(pipeline->pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ||
-        gst_element_get_state(pipeline->pipeline, nullptr, nullptr, kPrerollWait) == GST_STATE_CHANGE_FAILURE ||
-        !pipeline->healthy()) {
+    const bool started =
+        pipeline->build(source, width, height, framesPerSecond) &&
+        gst_element_set_state(pipeline->pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE &&
+        gst_element_get_state(pipeline->pipeline, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_FAILURE;
+    // The pipeline's threads hand the first frame to the sink a little after it plays.
+    if (started) pipeline->first = gst_app_sink_try_pull_sample(GST_APP_SINK(pipeline->sink), kPrerollWait);
+    if (!started || !pipeline->healthy()) {
         logs::info("No camera: {}", source.empty() ? "the device has none that works" : "its source cannot be shown");
         status_ = Status::Failed;
         return;
@@ -189,8 +196,8 @@ Status Feed::status() {
 
 std::optional<Picture> Feed::takeFrame() {
     if (status() != Status::Playing) return std::nullopt;
-    auto* sink = GST_APP_SINK(pipeline_->sink);
-    GstSample* sample = gst_app_sink_try_pull_sample(sink, 0);
+    GstSample* sample = std::exchange(pipeline_->first, nullptr);
+    if (!sample) sample = gst_app_sink_try_pull_sample(GST_APP_SINK(pipeline_->sink), 0);
     if (!sample) return std::nullopt;
 
     std::optional<Picture> frame;
