@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -20,11 +21,6 @@ constexpr const char* kDevice = "/dev/video0";
 constexpr std::streamsize kHeaderBytes = 64 * 1024;
 /// How long `start` waits for the first frame, so that a scene opens with its picture.
 constexpr GstClockTime kPrerollWait = 2 * GST_SECOND;
-
-void initialise() {
-    static std::once_flag once;
-    std::call_once(once, [] { gst_init(nullptr, nullptr); });
-}
 
 bool isPicture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,13 +49,32 @@ void linkDecoded(GstElement* /*decoder*/, GstPad* pad, gpointer next) {
 
 }  // namespace
 
+void prepare() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gst_init(nullptr, nullptr);
+        // Every element that a pipeline may be built of.
+        for (const char* name : {"v4l2src", "filesrc", "decodebin", "imagefreeze", "queue", "videorate", "videoconvert",
+                                 "videoscale", "capsfilter", "appsink"}) {
+            GstElementFactory* factory = gst_element_factory_find(name);
+            if (!factory) continue;
+            if (GstPluginFeature* loaded = gst_plugin_feature_load(GST_PLUGIN_FEATURE(factory)))
+                gst_object_unref(loaded);
+            gst_object_unref(factory);
+        }
+    });
+}
+
 struct Feed::Pipeline {
     GstElement* pipeline = nullptr;
     GstElement* sink = nullptr;
     /// A video, which starts again at its end.
     bool loops = false;
+    /// The frame that `start` waited for, until it is taken.
+    GstSample* first = nullptr;
 
     ~Pipeline() {
+        if (first) gst_sample_unref(first);
         if (!pipeline) return;
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_object_unref(pipeline);
@@ -148,13 +163,16 @@ Feed::~Feed() = default;
 
 void Feed::start(int width, int height, int framesPerSecond) {
     stop();
-    initialise();
+    prepare();
     const std::string& source = settings().text("camera.source");
     auto pipeline = std::make_unique<Pipeline>();
-    if (!pipeline->build(source, width, height, framesPerSecond) ||
-        gst_element_set_state(pipeline->pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE ||
-        gst_element_get_state(pipeline->pipeline, nullptr, nullptr, kPrerollWait) == GST_STATE_CHANGE_FAILURE ||
-        !pipeline->healthy()) {
+    const bool started =
+        pipeline->build(source, width, height, framesPerSecond) &&
+        gst_element_set_state(pipeline->pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE &&
+        gst_element_get_state(pipeline->pipeline, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_FAILURE;
+    // The pipeline's threads hand the first frame to the sink a little after it plays.
+    if (started) pipeline->first = gst_app_sink_try_pull_sample(GST_APP_SINK(pipeline->sink), kPrerollWait);
+    if (!started || !pipeline->healthy()) {
         logs::info("No camera: {}", source.empty() ? "the device has none that works" : "its source cannot be shown");
         status_ = Status::Failed;
         return;
@@ -178,8 +196,8 @@ Status Feed::status() {
 
 std::optional<Picture> Feed::takeFrame() {
     if (status() != Status::Playing) return std::nullopt;
-    auto* sink = GST_APP_SINK(pipeline_->sink);
-    GstSample* sample = gst_app_sink_try_pull_sample(sink, 0);
+    GstSample* sample = std::exchange(pipeline_->first, nullptr);
+    if (!sample) sample = gst_app_sink_try_pull_sample(GST_APP_SINK(pipeline_->sink), 0);
     if (!sample) return std::nullopt;
 
     std::optional<Picture> frame;

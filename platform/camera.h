@@ -9,8 +9,12 @@ namespace platform::camera {
 
 enum class Status { Stopped, Playing, Failed };
 
+/// Loads the libraries that a feed needs, which takes milliseconds the first time and nothing later. Call it on the
+/// main thread before a feed starts on another: libraries are best loaded where the process began.
+void prepare();
+
 /// The live picture of the device's camera, or of the video or picture file that the setting "camera.source" names
-/// in its place; the same pipeline serves both. Main thread only.
+/// in its place; the same pipeline serves both. One thread at a time: it may be started on one and then handed over.
 ///
 /// A picture file shows as a camera that never moves, and a video starts again at its end. Frames are never larger
 /// than the size asked for, and keep their shape.
@@ -21,8 +25,9 @@ public:
     Feed(const Feed&) = delete;
     Feed& operator=(const Feed&) = delete;
 
-    /// Asks for frames of at most `width` × `height` at `framesPerSecond`. A source that cannot be opened leaves the
-    /// feed `Failed`, with a line in the log. Starting a feed that plays starts it again.
+    /// Asks for frames of at most `width` × `height` at `framesPerSecond`, and returns once the first has come, or
+    /// after two seconds without one: best called off the main thread. A source that cannot be opened leaves the feed
+    /// `Failed`, with a line in the log. Starting a feed that plays starts it again.
     void start(int width, int height, int framesPerSecond);
     void stop();
     Status status();

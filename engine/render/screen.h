@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/view.h"
@@ -8,8 +9,14 @@
 
 namespace engine {
 
-/// Draws the live views from back to front, on black.
+/// Draws the captures that wait, and then the live views from back to front, on black.
 void drawScreen(Painter& painter);
+
+/// Draws the captures started since the last frame, and reads back those that the driver has drawn since. `drawScreen`
+/// does so first; runs without frames call it after each step.
+void drawCaptures();
+/// Whether a capture waits for a frame to draw or read it.
+bool capturesWait();
 
 /// The screen as it stands, 750 × 1334 whatever the window's size. To see a step's finished picture, call it after
 /// `co_await endOfFrame()`.
@@ -19,8 +26,9 @@ Picture captureScreen();
 /// controls that lie over it.
 Picture captureViews(const std::vector<const View*>& views);
 
-/// A picture of the screen or some of its views, drawn when it is asked for and read back later. The graphics driver
-/// draws it meanwhile, so the step that asks need not wait for it: wait for `ready()` a frame at a time, then `take()`.
+/// A picture of the screen or some of its views, drawn with the next frame and read back with a later one once the
+/// graphics driver has drawn it, so that no step waits for the driver or spends its time on the drawing: wait for
+/// `ready()` a frame at a time, then `take()`.
 class Capture {
 public:
     /// All live views, or only those of `views`, as `captureScreen` and `captureViews` draw them.
@@ -29,20 +37,24 @@ public:
 
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
+    /// A capture let go before the next frame is still drawn, for its texture; only the reading back is called off.
     ~Capture();
 
-    /// Whether the drawing is done, so that taking it costs no more than a copy.
+    /// Whether the pixels are in, so that taking them costs no more than a move.
     bool ready() const;
-    /// The pixels, which waits for the drawing if it is not ready yet.
-    Picture take();
+    /// The pixels, once. Before they are in, it draws and reads them now, and waits for the driver to do so.
+    Picture take() { return readBack().finish(); }
+    /// The same, with the slower half left to `finish`, which may run on a worker.
+    Texture::Readback readBack();
     /// The picture as a texture, to be shown without reading it back.
-    const std::shared_ptr<Texture>& texture() const { return target_; }
+    const std::shared_ptr<Texture>& texture() const;
+
+    struct Drawing;
 
 private:
-    explicit Capture(const std::vector<View*>& views);
+    explicit Capture(std::optional<std::vector<const View*>> views);
 
-    std::shared_ptr<Texture> target_;
-    void* fence_ = nullptr;
+    std::shared_ptr<Drawing> drawing_;
 };
 
 }  // namespace engine

@@ -103,9 +103,13 @@ struct Texture::Source {
     std::once_flag prepared;
 
     /// Brings the pixels into the form the card takes. A worker and the main thread may both ask; one does it.
-    void prepare(const std::string& name) {
+    void prepare(const std::string& name, glm::ivec2 size) {
         std::call_once(prepared, [&] {
-            if (blank) return;
+            if (blank) {
+                // Made only now that they are wanted: a step may ask for a target without waiting for its pixels.
+                picture = Picture(size.x, size.y);
+                return;
+            }
             if (!file.empty()) picture = decode(name);
             flipRows(picture);
             if (alpha == Alpha::Straight) premultiply(picture);
@@ -141,8 +145,8 @@ std::shared_ptr<Texture> Texture::fromFile(std::string file, std::string name) {
     texture->source_->file = std::move(file);
     // Without a window most textures are never drawn, so decoding ahead would be wasted.
     if (platform::Window::isShown()) {
-        jobs::submit([source = std::weak_ptr(texture->source_), name = texture->name_] {
-            if (const auto wanted = source.lock()) wanted->prepare(name);
+        jobs::submit([source = std::weak_ptr(texture->source_), name = texture->name_, size = *size] {
+            if (const auto wanted = source.lock()) wanted->prepare(name, {size.width, size.height});
         });
     }
     return texture;
@@ -156,7 +160,8 @@ std::shared_ptr<Texture> Texture::fromPicture(Picture picture, std::string name,
 }
 
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
-    auto texture = fromPicture({std::max(width, 1), std::max(height, 1)});
+    std::shared_ptr<Texture> texture(new Texture(std::max(width, 1), std::max(height, 1), {}));
+    texture->source_ = std::make_shared<Source>();
     texture->source_->blank = true;
     return texture;
 }
@@ -172,15 +177,19 @@ void Texture::update(Picture picture, Alpha alpha) {
     source_->alpha = alpha;
 }
 
-Picture Texture::read() {
-    Picture picture(width_, height_);
+Texture::Readback Texture::readBack() {
     if (source_) {
-        source_->prepare(name_);
-        picture = source_->picture;
-    } else {
-        attachFramebuffer();
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        source_->prepare(name_, {width_, height_});
+        return Readback(source_->picture);
     }
+    Picture picture(width_, height_);
+    attachFramebuffer();
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return Readback(std::move(picture));
+}
+
+Picture Texture::Readback::finish() && {
+    Picture picture = std::move(stored_);
     flipRows(picture);
     std::ranges::transform(picture.pixels, picture.pixels.begin(), unpremultiplied);
     return picture;
@@ -214,7 +223,7 @@ void Texture::bindAsTarget(bool opaque) {
 
 void Texture::upload() {
     if (!source_) return;
-    source_->prepare(name_);
+    source_->prepare(name_, {width_, height_});
     if (!handle_) handle_ = gl::createTexture();
     glBindTexture(GL_TEXTURE_2D, handle_);
     const void* pixels = source_->picture.pixels.data();

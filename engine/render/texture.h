@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -41,8 +42,21 @@ public:
     /// Replaces the pixels, and the size with them. For pictures that change often, such as a camera's.
     void update(Picture picture, Alpha alpha = Alpha::Straight);
 
+    /// The pixels as the card holds them, which are quick to have; `finish` turns them into a picture on any thread.
+    class Readback {
+    public:
+        Picture finish() &&;
+
+    private:
+        friend class Texture;
+        explicit Readback(Picture stored) : stored_(std::move(stored)) {}
+        /// Bottom row first, with colours multiplied by their alpha.
+        Picture stored_;
+    };
+
     /// The pixels as they are now.
-    Picture read();
+    Picture read() { return readBack().finish(); }
+    Readback readBack();
 
     /// What the renderer can save on, found by looking at the pixels.
     struct Traits {

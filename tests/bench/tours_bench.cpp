@@ -61,10 +61,14 @@ public:
         const bool settled = wasSettled && app::SceneController::Instance().settled();
         if (!settled) scene.longestChange = std::max(scene.longestChange, taken);
         if (settled && timing) scene.steps.push_back(taken);
-        if (++steps_ % (timing ? kStepsPerTimedFrame : kStepsPerLaterFrame) != 0) return;
+        const bool due = ++steps_ % (timing ? kStepsPerTimedFrame : kStepsPerLaterFrame) == 0;
+        if (!due && !engine::capturesWait()) return;
 
-        const double frame = timeDrawing(engine::drawScreen);
-        if (timing) scene.frames.push_back(frame);
+        // The app draws a capture with its next frame and reads it back with a later one: those are timed too.
+        do {
+            const double frame = timeDrawing(engine::drawScreen);
+            if (timing) scene.frames.push_back(frame);
+        } while (engine::capturesWait());
         if (timing && steps_ % (kStepsPerTimedFrame * kFramesPerLayer) == 0) timeLayer();
     }
 

@@ -65,6 +65,8 @@ Driver::~Driver() {
 void Driver::step() {
     ++stepsTaken;
     wrapper_ ? wrapper_(engine::world::step) : engine::world::step();
+    // Where the app would draw its next frame.
+    engine::drawCaptures();
     std::string current = scene();
     if (current.empty()) return;
     visited_.insert(current);

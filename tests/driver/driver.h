@@ -31,7 +31,8 @@ struct Point {
 /// Plays the real app without a window. One to a process, because the app's state is static.
 ///
 /// Time is virtual: steps run as fast as they can, the clock moves on with them, and nothing is drawn until a picture
-/// is asked for. Input goes through the real hit test. A command that cannot be carried out throws `Error`.
+/// is asked for: the app's captures are drawn after the step that starts them. Input goes through the real hit test. A
+/// command that cannot be carried out throws `Error`.
 ///
 /// A `target` is a visible text or a part of one, or "@" and the end of a visible object's path: "@Menu/Shop".
 class Driver {

@@ -36,8 +36,8 @@ TEST_F(CameraFeed, ShowsAPictureFileAsAStillCameraWithinTheSizeAskedFor) {
     Feed feed;
     feed.start(750, 1334, 60);
     ASSERT_EQ(feed.status(), Status::Playing);
-    const std::optional<Picture> frame = firstFrame(feed);
-    ASSERT_TRUE(frame);
+    const std::optional<Picture> frame = feed.takeFrame();
+    ASSERT_TRUE(frame) << "the start waits for the first frame";
     EXPECT_EQ(frame->width, 750);
     EXPECT_EQ(frame->height, 500) << "its shape is kept";
     EXPECT_EQ(frame->at(375, 250), (Rgba{40, 200, 90, 255}));

@@ -2,6 +2,7 @@
 
 #include "app/frame/kit/kit.h"
 #include "engine/assets/resources.h"
+#include "engine/core/jobs.h"
 
 namespace app {
 namespace {
@@ -13,30 +14,49 @@ constexpr int kFramesPerSecond = 60;
 void LiveCamera::awake() { cameraImage = object().get<Image>(); }
 
 void LiveCamera::PlayWebCam() {
-    webCamTexture.start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
+    // Here, so that the worker loads no libraries.
+    camera::prepare();
+    starting_ = true;
+    onFeed([](camera::Feed& feed) {
+        feed.start(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), kFramesPerSecond);
+    });
+}
+
+void LiveCamera::StopWebCam() {
+    starting_ = false;
+    onFeed([](camera::Feed& feed) { feed.stop(); });
+}
+
+void LiveCamera::onFeed(void (*change)(camera::Feed&)) {
+    ++changing_;
+    jobs::submit([change, feed = feed_.get()] { change(*feed); }, {this, &LiveCamera::changed}, kLane);
+}
+
+void LiveCamera::changed() {
+    if (--changing_ > 0 || !starting_) return;
     const bool found = playing();
     if (!found) cameraImage->sprite = resource<Sprite>(kBackdrop);
     for (const Ref<Object>& notice : _nocamera) notice->setActive(!found);
 }
 
-void LiveCamera::StopWebCam() { webCamTexture.stop(); }
-
 void LiveCamera::update() {
-    if (std::optional<Picture> frame = webCamTexture.takeFrame()) {
+    if (changing_ > 0) return;
+    if (std::optional<Picture> frame = feed_->takeFrame()) {
         if (picture_) {
             picture_->update(std::move(*frame));
         } else {
             picture_ = Texture::fromPicture(std::move(*frame), "camera");
         }
         cameraImage->sprite = Sprite(picture_);
-        object().setLocalEuler({0, 0, -static_cast<float>(webCamTexture.rotation())});
-    } else if (webCamTexture.status() == camera::Status::Failed) {
+        object().setLocalEuler({0, 0, -static_cast<float>(feed_->rotation())});
+    } else if (feed_->status() == camera::Status::Failed) {
         for (const Ref<Object>& notice : _nocamera) notice->setActive(true);
     }
 }
 
 void LiveCamera::onDestroy() {
-    webCamTexture.stop();
+    // After the changes under way, which use it, and off the main thread too: closing a camera takes time.
+    jobs::submit([feed = std::shared_ptr<camera::Feed>(std::move(feed_))]() mutable { feed.reset(); }, {}, kLane);
     picture_.reset();
 }
 

@@ -10,7 +10,8 @@
 namespace app {
 
 /// The camera's live picture on the image of its own object, which it covers whatever the picture's shape. It starts
-/// when its scene does. Where there is no camera it shows a drawn backdrop and the notices `_nocamera`.
+/// when its scene does, and shows its first frame once the camera is open. Where there is no camera it shows a drawn
+/// backdrop and the notices `_nocamera`.
 class LiveCamera : public Component {
 public:
     static constexpr std::string_view kBackdrop = "Camera/backdrop";
@@ -20,7 +21,7 @@ public:
     std::vector<Ref<Object>> _nocamera;
 
     /// Whether frames come.
-    bool playing() { return webCamTexture.status() == camera::Status::Playing; }
+    bool playing() { return changing_ == 0 && feed_->status() == camera::Status::Playing; }
     /// The last frame stays on show.
     void StopWebCam();
 
@@ -28,12 +29,22 @@ protected:
     void PlayWebCam();
 
 private:
+    /// A camera can take many milliseconds to open or close, so that is done on a worker, one change after another.
+    static constexpr std::string_view kLane = "camera";
+
     void awake() override;
     void start() override { PlayWebCam(); }
     void update() override;
     void onDestroy() override;
 
-    camera::Feed webCamTexture;
+    void onFeed(void (*change)(camera::Feed&));
+    void changed();
+
+    /// Only the worker touches it while `changing_` counts changes that have not reported yet.
+    std::unique_ptr<camera::Feed> feed_ = std::make_unique<camera::Feed>();
+    int changing_ = 0;
+    /// Whether the last change asked for is a start.
+    bool starting_ = false;
     std::shared_ptr<Texture> picture_;
 };
 

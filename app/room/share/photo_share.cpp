@@ -63,7 +63,8 @@ Routine shareScreen(Callback<> restore) {
     while (!capture->ready()) co_await nextFrame();
     auto written = std::make_shared<std::optional<bool>>();
     auto owner = std::make_shared<Trackable>();
-    jobs::run([screen = capture->take(), file] { return files::write(file, encodePng(screen, PngChannels::Rgb)); },
+    jobs::run([pixels = capture->readBack(),
+               file]() mutable { return files::write(file, encodePng(std::move(pixels).finish(), PngChannels::Rgb)); },
               {owner.get(), [written](bool done) { *written = done; }});
     while (!*written) co_await nextFrame();
 

@@ -54,9 +54,11 @@ Routine TestCapture::save(std::string name) {
     const std::unique_ptr<Capture> capture = start();
     while (!capture->ready()) co_await nextFrame();
     auto outcome = std::make_shared<std::optional<Stored>>();
-    jobs::run([picture = capture->take(), temporary = folders::data() / name,
-               album = folders::album() / name] { return store(picture, temporary, album); },
-              {this, [outcome](Stored stored) { *outcome = stored; }});
+    jobs::run(
+        [pixels = capture->readBack(), temporary = folders::data() / name, album = folders::album() / name]() mutable {
+            return store(std::move(pixels).finish(), temporary, album);
+        },
+        {this, [outcome](Stored stored) { *outcome = stored; }});
     while (!*outcome) co_await nextFrame();
     reserved.erase(name);
 

@@ -187,6 +187,21 @@ TEST_F(TalentCamera, SavesWithinOneSecondKeepTheirOwnNamesAndSharesTheNewPicture
     EXPECT_TRUE(Object::find("Raw")->get<Rawtwo>().playing()) << "the live picture goes on";
 }
 
+TEST_F(TalentCamera, OpensTheCameraOnAWorkerAndLetsGoOfAnOpeningThatAStopOvertook) {
+    openCamera();
+    wait(0.5f);
+    auto& raw = Object::find("Raw")->get<Rawtwo>();
+    ASSERT_TRUE(raw.playing());
+    raw.PlayWebCam();
+    EXPECT_FALSE(raw.playing()) << "no frames are taken while it opens again";
+    raw.LiveCamera::StopWebCam();
+    wait(0.5f);
+    EXPECT_FALSE(raw.playing()) << "the opening that the stop overtook stays shut";
+    raw.PlayWebCam();
+    wait(0.5f);
+    EXPECT_TRUE(raw.playing());
+}
+
 TEST_F(TalentCamera, TurnsSidewaysAndWorksWithoutACamera) {
     launch("TopMenu");
     home();
