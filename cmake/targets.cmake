@@ -13,6 +13,10 @@ function(pelloran_configure target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${target} REUSE_FROM precompiled)
     target_link_libraries(${target} PUBLIC PkgConfig::fmt Threads::Threads)
+    get_target_property(type ${target} TYPE)
+    if(PELLORAN_SANITIZE AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
 endfunction()
 
 # A static library of every source below the current folder, other than the programs' `*main.cpp`.
