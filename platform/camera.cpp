@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kDevice = "/dev/video0";
 /// Enough of a file to read a picture's header.
 constexpr std::streamsize kHeaderBytes = 64 * 1024;
-/// How long `start` waits for the first frame, so that a scene opens with its picture.
+/// How long `start` waits for the source to open, and then again for its first frame, so that a scene opens with its
+/// picture.
 constexpr GstClockTime kPrerollWait = 2 * GST_SECOND;
 
 bool isPicture(const std::string& path) {

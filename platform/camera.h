@@ -26,8 +26,9 @@ public:
     Feed& operator=(const Feed&) = delete;
 
     /// Asks for frames of at most `width` × `height` at `framesPerSecond`, and returns once the first has come, or
-    /// after two seconds without one: best called off the main thread. A source that cannot be opened leaves the feed
-    /// `Failed`, with a line in the log. Starting a feed that plays starts it again.
+    /// after at most two seconds for the source to open and two more for that frame: best called off the main thread. A
+    /// source that cannot be opened leaves the feed `Failed`, with a line in the log. Starting a feed that plays starts
+    /// it again.
     void start(int width, int height, int framesPerSecond);
     void stop();
     Status status();

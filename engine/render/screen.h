@@ -37,7 +37,8 @@ public:
 
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
-    /// A capture let go before the next frame is still drawn, for its texture; only the reading back is called off.
+    /// A capture let go before the next frame is still drawn if its texture is still held elsewhere, and otherwise
+    /// dropped; either way the reading back is called off.
     ~Capture();
 
     /// Whether the pixels are in, so that taking them costs no more than a move.

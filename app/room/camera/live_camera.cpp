@@ -29,7 +29,16 @@ void LiveCamera::StopWebCam() {
 
 void LiveCamera::onFeed(void (*change)(camera::Feed&)) {
     ++changing_;
-    jobs::submit([change, feed = feed_.get()] { change(*feed); }, {this, &LiveCamera::changed}, kLane);
+    // A change that fails still reports, or the picture would wait for it for good; the feed then does not play.
+    jobs::submit(
+        [change, feed = feed_.get()] {
+            try {
+                change(*feed);
+            } catch (const std::exception& error) {
+                logs::warn("The camera could not be changed: {}", error.what());
+            }
+        },
+        {this, &LiveCamera::changed}, kLane);
 }
 
 void LiveCamera::changed() {
