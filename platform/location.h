@@ -6,6 +6,12 @@ namespace platform::location {
 struct Position {
     float latitude = 0;
     float longitude = 0;
+    /// Metres above sea level.
+    float altitude = 0;
+    /// Metres within which the true position lies.
+    float horizontalAccuracy = 0;
+    /// When the fix was taken: seconds since 1970.
+    double timestamp = 0;
 };
 
 enum class Status { Stopped, Initializing, Running, Failed };

@@ -12,6 +12,7 @@
 #include "app/dressup/form/form_controls.h"
 #include "app/room/mascot/mascot_data_load.h"
 #include "engine/assets/resources.h"
+#include "engine/model/mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -137,6 +138,62 @@ void addSpriteWindow(Object& root, AssetBundleSample& sample, Object& over) {
     window.shown = sample.spriteRenderer;
 }
 
+/// A window onto the world in the rectangle of a canvas object, in front of the model that the bundle sample places
+/// under `placedUnder`: the canvas does not draw models.
+class ModelWindow : public Component {
+public:
+    Ref<Object> over;
+    Ref<Object> placedUnder;
+
+    static constexpr float kFieldOfView = 30;
+
+private:
+    void lateUpdate() override {
+        auto& camera = object().get<Camera>();
+        camera.viewport = over->worldRect();
+        const Ref<Object> placed = placedUnder->findChild("TestImage(Clone)");
+        Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        if (placed) gatherBounds(*placed, low, high);
+        camera.setEnabled(low.x <= high.x);
+        if (low.x > high.x) return;
+        // From in front, far enough back that the whole of it fits.
+        const Vec3 centre = (low + high) / 2.f;
+        const float radius = std::max(glm::length(high - low) / 2, 1e-3f);
+        const float distance = radius / std::sin(glm::radians(kFieldOfView / 2)) * 1.1f;
+        object().setPosition(centre - Vec3(0, 0, distance));
+        camera.nearClip = distance - radius * 1.5f > 0 ? distance - radius * 1.5f : distance / 100;
+        camera.farClip = distance + radius * 1.5f;
+    }
+
+    static void gatherBounds(Object& placed, Vec3& low, Vec3& high) {
+        if (auto* renderer = placed.tryGet<MeshRenderer>(); renderer && renderer->mesh && placed.activeInHierarchy()) {
+            const Mat4 toWorld = placed.worldMatrix();
+            for (const Mesh::Part& part : renderer->mesh->parts) {
+                for (const Stage::Point& point : part.points) {
+                    const Vec3 world(toWorld * Vec4(point.position, 1));
+                    low = glm::min(low, world);
+                    high = glm::max(high, world);
+                }
+            }
+        }
+        for (Object* child : placed.children()) gatherBounds(*child, low, high);
+    }
+};
+
+void addModelWindow(Object& root, AssetBundleSample& sample, Object& over) {
+    Object& eye = root.scene().create("ModelCamera");
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = ModelWindow::kFieldOfView;
+    camera.layerMask = 1u << AssetBundleSample::kPlacedLayer;
+    // Over the page, which would hide it, and under the dialogs.
+    camera.order = kit::kOrderPage + 1;
+    camera.background.reset();
+    camera.setEnabled(false);
+    auto& window = eye.add<ModelWindow>();
+    window.over = over;
+    window.placedUnder = sample.object();
+}
+
 void addBundleButton(Object& column, AssetBundleSample& sample, std::string caption,
                      void (AssetBundleSample::*handler)(const std::shared_ptr<Bundle>&)) {
     actionButton(column, std::move(caption),
@@ -159,7 +216,12 @@ void buildLoaderSamples(Object& root) {
                                at::fill(kit::kMargin, kit::kMargin, kJackets + 2 * kit::kMargin, kit::kMargin));
     auto& bundles = shown.add<AssetBundleSample>();
     kit::label(shown, "Text", at::top(0, 60), "フォント Aa", kit::kHeading.left());
-    addSpriteWindow(root, bundles, kit::picture(shown, "Image", at::bottom(0, 170)).object());
+    // The sprite on the left of the strip below the text, and the placed model on its right.
+    constexpr float kStrip = 170, kGap = 8;
+    const Place leftHalf{{0, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {-kGap / 2, kStrip}};
+    const Place rightHalf{{0.5f, 0}, {1, 0}, {1, 0}, {0, 0}, {-kGap / 2, kStrip}};
+    addSpriteWindow(root, bundles, kit::picture(shown, "Image", leftHalf).object());
+    addModelWindow(root, bundles, kit::group(shown, "Model", rightHalf));
 
     Object& host = kit::group(preview, "Samples", at::right(kit::kMargin, kJackets, kit::kMargin));
     Object& loads = section(column, "Bundles", "バンドル");

@@ -45,6 +45,11 @@ void listLines(const std::vector<std::string>& lines, std::initializer_list<std:
     }
 }
 
+void putOnLayer(Object& object, int layer) {
+    object.layer = layer;
+    for (Object* child : object.children()) putOnLayer(*child, layer);
+}
+
 void listenForStorage(const ListenerEvent::EventCallback& read, const ListenerEvent::EventCallback& failed) {
     auto& cloud = FireBaseManager::Instance();
     cloud.AddEventListener(FireBaseEvent::READ_FILE, read);
@@ -95,7 +100,7 @@ void AssetBundleSample::AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle) {
     if (const Model model = bundle->load<Model>("TestImage")) {
         Object& copy = model.instantiate(&object());
         copy.anchoredPosition = {2, 2};
-        // It is a model, which the canvas does not draw; the developer is told where it went.
+        putOnLayer(copy, kPlacedLayer);
         report("{} を置きました", copy.path());
     }
     bundle->unload();
@@ -212,7 +217,8 @@ Routine WeatherLoader::run() {
         co_return;
     }
     const location::Position here = location::last();
-    text->text = fmt::format("Location: {} {}", here.latitude, here.longitude);
+    text->text = fmt::format("Location: {} {} {} {} {}", here.latitude, here.longitude, here.altitude,
+                             here.horizontalAccuracy, here.timestamp);
     report("{}", text->text);
 
     if (BaseUrl.empty() || ApiKey.empty()) {

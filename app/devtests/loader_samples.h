@@ -31,6 +31,9 @@ private:
 class AssetBundleSample : public Component {
 public:
     static constexpr std::string_view kBundle = "devsamples";
+    /// The layer of the copy that `AssetLoadPrefab` places, which the canvas does not draw: a camera that sees this
+    /// layer shows it.
+    static constexpr int kPlacedLayer = 9;
 
     AudioChannel audioSource;
     Ref<Image> image;
@@ -38,7 +41,7 @@ public:
 
     /// Dresses the child "Text" in "rounded-mplus-1c-black", and keeps the bundle.
     void AssetLoadFont(const std::shared_ptr<Bundle>& bundle);
-    /// Puts a copy of "TestImage" under this object.
+    /// Puts a copy of "TestImage" under this object, on `kPlacedLayer`.
     void AssetLoadPrefab(const std::shared_ptr<Bundle>& bundle);
     /// Takes the child "Image" into `image`, and shows "190-2423-1" in `spriteRenderer`.
     void AssetLoadSprite(const std::shared_ptr<Bundle>& bundle);

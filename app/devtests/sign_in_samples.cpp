@@ -89,18 +89,21 @@ void MailAuth::run(bool create) {
     const auto email = sampleSetting("email");
     const auto password = sampleSetting("password");
     if (!auth || !email || !password) return;
+    const int attempt = ++attempts_;
     jobs::run(
         [client = auth, create, email = *email, password = *password] {
             const auto result =
                 create ? client->createEmailUser(email, password) : client->signInWithEmail(email, password);
             return Outcome{bool(result), result.value, result.error};
         },
-        {this, &MailAuth::onDone});
+        {this, [this, attempt](const Outcome& outcome) { onDone(attempt, outcome); }});
 }
 
-void MailAuth::onDone(const Outcome& outcome) {
+void MailAuth::onDone(int attempt, const Outcome& outcome) {
+    if (attempt != attempts_) return report("サインインはキャンセルされました: 次のサインインが始まりました");
     if (!outcome.signedIn) return report("サインインできませんでした: {}", outcome.error);
-    report("サインインしました: ユーザー {}", outcome.user);
+    report("サインインしました: 表示名 {} ユーザー {}", outcome.displayName.empty() ? "なし" : outcome.displayName,
+           outcome.user);
 }
 
 }  // namespace app::devtests

@@ -64,11 +64,16 @@ private:
     struct Outcome {
         bool signedIn = false;
         std::string user, error;
+        /// The cloud's accounts have none, so it stays empty.
+        std::string displayName;
     };
 
     void start() override;
     void run(bool create);
-    void onDone(const Outcome& outcome);
+    /// `attempt` counts the sign-ins started; one that a later one overtook counts as cancelled.
+    void onDone(int attempt, const Outcome& outcome);
+
+    int attempts_ = 0;
 };
 
 }  // namespace app::devtests

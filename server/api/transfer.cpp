@@ -22,9 +22,10 @@ constexpr Sql kSchema = R"(
         wrong_tries INTEGER NOT NULL DEFAULT 0
     ))";
 
-/// Without the letters and digits that are mistaken for each other.
-constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-constexpr std::size_t kCodeLength = 10;
+/// Eight lower-case letters and digits, the form that the developer samples take too, without those that are mistaken
+/// for each other.
+constexpr std::string_view kCodeAlphabet = "abcdefghjkmnpqrstuvwxyz23456789";
+constexpr std::size_t kCodeLength = 8;
 constexpr int kMostWrongTries = 5;
 
 struct Request {
@@ -40,6 +41,7 @@ struct Reply {
     RECORD(encKey)
 };
 
+/// Whatever the case it is typed in; codes that were issued in upper case still hold.
 std::string hashOf(Call& call, std::string_view typed) {
     std::string code = text::trim(typed);
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

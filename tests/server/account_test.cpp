@@ -140,6 +140,7 @@ protected:
 
 TEST_F(Transfer, MovesTheAccountAndShutsTheOldDeviceOut) {
     std::string code = issueCode();
+    EXPECT_THAT(code, testing::MatchesRegex("[a-z0-9]{8}")) << "the form that the developer samples take";
     EXPECT_THAT(server.snapshot(), testing::Not(testing::HasSubstr(code)));
 
     TestUser device = newDevice();
@@ -177,7 +178,7 @@ TEST_F(Transfer, ACodeEndsByWrongTriesByAgeAndByTheNextCode) {
     std::string replaced = issueCode();
     std::string code = issueCode();
     EXPECT_TRUE(enter(device, replaced).refused(Error::NotAllowed));
-    for (char& c : code) c = static_cast<char>(std::tolower(c));
+    for (char& c : code) c = static_cast<char>(std::toupper(c));
     EXPECT_TRUE(enter(device, " " + code).ok());
 }
 

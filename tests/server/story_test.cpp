@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "server/core/bookshelf.h"
@@ -47,6 +48,37 @@ TEST(Stories, OnlyTheirOwnerOpensThemWhichClearsTheirBadge) {
         EXPECT_EQ(unread(), before);
         EXPECT_TRUE(other.post(request, body(locked.id)).refused(Error::NotAllowed));
     }
+}
+
+TEST(Stories, TheFilesOfASoldStoryReachOnlyItsOwners) {
+    using enum common::StoryKind;
+    support::TestServer server;
+    auto owner = support::TestUser::registered(server);
+    auto other = support::TestUser::registered(server, "べつの人");
+    support::TestUser unregistered(server);
+    server.transact([&](Context& context) {
+        bookshelf::grant(context, owner.id, *common::storyById(Chat, 4));
+        bookshelf::grant(context, owner.id, *common::storyById(Adventure, 3));
+    });
+    const auto status = [](const support::TestUser& user, std::string_view path) {
+        return user.send("GET", fmt::format("/storage/{}", path)).status;
+    };
+
+    // The script and pictures of a sold chat story, and then of a sold adventure.
+    for (const char* sold : {"ss/midnight.csv", "/ss//midnight.csv", "ssimage/burnt.png", "ssimage/stamp_yummy.png",
+                             "adventure/shooting_star.csv"}) {
+        SCOPED_TRACE(sold);
+        EXPECT_EQ(status(owner, sold), 200);
+        EXPECT_EQ(status(other, sold), 403);
+        EXPECT_EQ(status(unregistered, sold), 403);
+    }
+    for (const char* open : {"ss/pudding.csv", "ssimage/puddings.png", "adventure/encore.csv", "test.csv",
+                             "cdcsv/cdshop.csv", "android/assetbundle.csv"}) {
+        SCOPED_TRACE(open);
+        EXPECT_EQ(status(other, open), 200);
+        EXPECT_EQ(status(unregistered, open), 200);
+    }
+    EXPECT_EQ(status(other, "ss/none.csv"), 404);
 }
 
 }  // namespace

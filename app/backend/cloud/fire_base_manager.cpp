@@ -55,27 +55,30 @@ void FireBaseManager::awake() {
 
 // ---- Running operations
 
-FireBaseManager::Report FireBaseManager::reportTo(Read done, Failed failed, std::string_view doneEvent,
-                                                  std::string_view failedEvent) {
+FireBaseManager::Report FireBaseManager::reportTo(Read done, Failed failed, Events events) {
     if (done || failed) return {std::move(done), std::move(failed)};
-    const auto raiseDone = [this, doneEvent](const std::string& bytes) {
+    const auto raiseDone = [this, event = events.done](const std::string& bytes) {
         data = bytes;
-        DispatchEvent(doneEvent);
+        DispatchEvent(event);
     };
-    return {{this, raiseDone}, {this, [this, failedEvent] { DispatchEvent(failedEvent); }}};
+    return {{this, raiseDone}, raising(events.failed)};
 }
 
-FireBaseManager::Report FireBaseManager::reportTo(Done done, Failed failed, std::string_view doneEvent,
-                                                  std::string_view failedEvent,
-                                                  std::function<bool(const std::string&)> keep) {
-    if (!done && !failed) {
-        done = {this, [this, doneEvent] { DispatchEvent(doneEvent); }};
-        if (failedEvent != FireBaseEvent::NONE) failed = {this, [this, failedEvent] { DispatchEvent(failedEvent); }};
-    }
-    const auto onResult = [=](const std::string& result) {
-        !keep || keep(result) ? done() : failed(CloudFailure::Other);
+FireBaseManager::Report FireBaseManager::reportTo(Done done, Failed failed, Events events) {
+    if (done || failed) return {{this, [done](const std::string&) { done(); }}, std::move(failed)};
+    return {{this, [this, event = events.done](const std::string&) { DispatchEvent(event); }}, raising(events.failed)};
+}
+
+FireBaseManager::Report FireBaseManager::takingFirst(Take take, Report report) {
+    const auto onResult = [take = std::move(take), report](const std::string& result) {
+        take(result) ? report.done(result) : report.failed(CloudFailure::Other);
     };
-    return {{this, onResult}, failed};
+    return {{this, onResult}, report.failed};
+}
+
+FireBaseManager::Failed FireBaseManager::raising(std::string_view failedEvent) {
+    if (failedEvent == FireBaseEvent::NONE) return {};
+    return {this, [this, failedEvent] { DispatchEvent(failedEvent); }};
 }
 
 template <class Work>
@@ -125,7 +128,8 @@ void FireBaseManager::Login(Done done, Failed failed) {
         return true;
     };
     run("The cloud sign-in failed", signIn,
-        reportTo(done, failed, FireBaseEvent::LOGIN_END, FireBaseEvent::FAILD_FIREBASE, keep), kCloudLane);
+        takingFirst(keep, reportTo(done, failed, {FireBaseEvent::LOGIN_END, FireBaseEvent::FAILD_FIREBASE})),
+        kCloudLane);
 }
 
 void FireBaseManager::GetToken(Done done, Failed failed) {
@@ -135,7 +139,8 @@ void FireBaseManager::GetToken(Done done, Failed failed) {
         return true;
     };
     run("No ID token was given", refresh,
-        reportTo(done, failed, FireBaseEvent::GET_TOKEN, FireBaseEvent::GET_TOKEN_FAILED, keep), kCloudLane);
+        takingFirst(keep, reportTo(done, failed, {FireBaseEvent::GET_TOKEN, FireBaseEvent::GET_TOKEN_FAILED})),
+        kCloudLane);
 }
 
 std::string FireBaseManager::identityProof() const { return Setting::isStg ? GetUserId() : idToken; }
@@ -145,7 +150,7 @@ void FireBaseManager::GetKey(Done done, Failed failed) {
     const auto read = [root = _databaseReference](Client& client) { return client.readNode(root, "encript"); };
     const auto keep = [this](const std::string& text) { return takeKeyNode(text); };
     run("RealTimeDBからデータを取得するのに失敗しました", read,
-        reportTo(done, failed, FireBaseEvent::GET_KEY, FireBaseEvent::NONE, keep), kCloudLane);
+        takingFirst(keep, reportTo(done, failed, {FireBaseEvent::GET_KEY})), kCloudLane);
 }
 
 bool FireBaseManager::takeKeyNode(const std::string& text) {
@@ -169,7 +174,7 @@ void FireBaseManager::StorageRead(std::string_view path, Read done, Failed faile
         return readObject(client, root, path, kFileLimit);
     };
     run(fmt::format("{}{}の読み込みに失敗しました", Setting::GetStrageURL(), path), read,
-        reportTo(done, failed, FireBaseEvent::READ_FILE, FireBaseEvent::FAILD_FIREBASE), kCloudLane);
+        reportTo(done, failed, {FireBaseEvent::READ_FILE, FireBaseEvent::FAILD_FIREBASE}), kCloudLane);
 }
 
 void FireBaseManager::Post(std::string_view route, std::string json, Read done, Failed failed) {
@@ -181,7 +186,7 @@ void FireBaseManager::Post(std::string_view route, std::string json, Read done, 
 
 void FireBaseManager::StorageBinaryLoad(std::string_view path, bool saveFlg, Read done, Failed failed) {
     readBundle(path, saveFlg ? std::optional(path) : std::nullopt,
-               reportTo(done, failed, FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE));
+               reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}), "の読み込み");
 }
 
 void FireBaseManager::StorageDownLoad(std::string_view path, Done done, Failed failed) {
@@ -190,10 +195,12 @@ void FireBaseManager::StorageDownLoad(std::string_view path, Done done, Failed f
 
 void FireBaseManager::cacheBundleAs(std::string_view bundle, std::string_view cachedName, Done done, Failed failed) {
     readBundle(bundle, cachedName,
-               reportTo(done, failed, FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE, nullptr));
+               reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}),
+               "のダウンロード");
 }
 
-void FireBaseManager::readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report) {
+void FireBaseManager::readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report,
+                                 std::string_view doing) {
     const std::string folder = Setting::GetStrageURL().append(bundleCache::kStorageFolder);
     const auto read = [folder, name = bundleCache::fileName(bundle), save = cachedName.has_value(),
                        file = bundleCache::fileOf(cachedName.value_or(bundle))](Client& client) -> Outcome {
@@ -204,7 +211,7 @@ void FireBaseManager::readBundle(std::string_view bundle, std::optional<std::str
         logs::debug("File downloaded.");
         return outcome;
     };
-    run(fmt::format("{}{}の読み込みに失敗しました", folder, bundle), read, std::move(report), kCloudLane);
+    run(fmt::format("{}{}{}に失敗しました", folder, bundle, doing), read, std::move(report), kCloudLane);
 }
 
 std::string_view FireBaseManager::GetAssetBundleFireBasePath() { return bundleCache::kStorageFolder; }
@@ -220,8 +227,7 @@ void FireBaseManager::ThumbnailUpload(Done done, Failed failed) {
         if (!bytes) return {cloud::Failure::NotFound, "there is no thumbnail in the cache"};
         return client.writeObject(root, "thumbnail/" + file->filename().string(), std::move(*bytes));
     };
-    run("The thumbnail was not uploaded", upload,
-        reportTo(done, failed, VelmorEvent::UPLOAD_END, FireBaseEvent::NONE, nullptr), kCloudLane);
+    run("The thumbnail was not uploaded", upload, reportTo(done, failed, {VelmorEvent::UPLOAD_END}), kCloudLane);
 }
 
 // ---- Push messaging

@@ -124,17 +124,29 @@ private:
     void awake() override;
     void update() override;
 
-    Report reportTo(Read done, Failed failed, std::string_view doneEvent, std::string_view failedEvent);
-    /// `keep` takes the result in before `done` is called, and may turn it down.
-    Report reportTo(Done done, Failed failed, std::string_view doneEvent, std::string_view failedEvent,
-                    std::function<bool(const std::string&)> keep);
+    /// The events that an operation raises when its caller gave no callback. `NONE` raises nothing.
+    struct Events {
+        std::string_view done;
+        std::string_view failed = FireBaseEvent::NONE;
+    };
+    /// Takes an operation's result in, and may turn it down, which makes the operation fail.
+    using Take = std::function<bool(const std::string&)>;
+
+    /// To the caller's callbacks, if it gave any, or else as `events`. A read's event finds the bytes in `data`.
+    Report reportTo(Read done, Failed failed, Events events);
+    Report reportTo(Done done, Failed failed, Events events);
+    /// `take` has the result before `report` hears of it.
+    Report takingFirst(Take take, Report report);
+    Failed raising(std::string_view failedEvent);
     /// Runs `work` with the client on a worker. `what` begins the log line of a failure.
     template <class Work>
     void run(std::string what, Work work, Report report, std::string_view lane);
     template <class Work>
     void runLogged(std::string what, Work work, Read then = {});
 
-    void readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report);
+    /// `doing` names the operation in the log line of a failure.
+    void readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report,
+                    std::string_view doing);
     bool takeKeyNode(const std::string& text);
     void fetchMessages();
 

@@ -186,7 +186,6 @@ void buildRoomDressUp(Object& root) {
     }
     auto& tabs = canvas.add<RoomDressUpProcess>();
     tabs.DressUpTouchIconParent = strip;
-    tabs.DEBUGU = true;
 
     Object& loader = root.addChild("RoomDataLoad");
     loader.add<RoomDressUp_MainInit>();

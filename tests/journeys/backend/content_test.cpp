@@ -63,6 +63,19 @@ TEST_F(Content, UnsafeNamesAndAnUnwritableCacheFail) {
     EXPECT_THAT(heard, ElementsAre("absent", "absent", "failed"));
 }
 
+TEST_F(Content, AFailedDownloadIsLoggedAsOne) {
+    std::vector<std::string> lines;
+    logs::setListener([&](logs::Level level, std::string_view line) {
+        if (level >= logs::Level::Warning) lines.emplace_back(line);
+    });
+    cloud().StorageDownLoad("missing", {}, noteFailure());
+    cloud().StorageBinaryLoad("missing", true, {}, noteFailure());
+    settle();
+    logs::setListener({});
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("android/missingのダウンロードに失敗しました"),
+                                   testing::HasSubstr("android/missingの読み込みに失敗しました")));
+}
+
 TEST_F(Content, MissingAndDamagedBundlesAreSkipped) {
     cache("mascot_icons", "st0101");
     files::write(*bundleCache::fileOf("broken"), "not an archive");

@@ -12,6 +12,7 @@
 #include "app/devtests/devtests.h"
 #include "app/devtests/loader_samples.h"
 #include "app/devtests/sample_page.h"
+#include "app/devtests/sign_in_samples.h"
 #include "app/puzzle/home/game_home.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -308,10 +309,20 @@ const Case kCases[] = {
          test.press("MailAuth");
          EXPECT_TRUE(test.sees("サインインできませんでした"));
          test.press("NewUserCreate");
-         EXPECT_TRUE(test.sees("サインインしました: ユーザー "));
+         const std::string signedIn = "サインインしました: 表示名 なし ユーザー ";
+         EXPECT_TRUE(test.logged(signedIn));
          test.press("MailAuth");
-         EXPECT_TRUE(test.sees("サインインしました: ユーザー "));
+         EXPECT_TRUE(test.logged(signedIn));
          EXPECT_EQ(FireBaseManager::Instance().GetUserId(), appUser) << "the app stays signed in as it was";
+
+         // Asked twice at once, as by a second tap before the answer: the first is cancelled.
+         auto& mail = test.on<devtests::MailAuth>("Samples/MailAuth");
+         mail.MailLogin();
+         mail.MailLogin();
+         test.wait(1);
+         EXPECT_TRUE(test.logged("サインインはキャンセルされました"));
+         const auto& lines = Object::find("SignInSamples")->get<devtests::SampleConsole>().lines;
+         EXPECT_THAT(lines.back(), testing::HasSubstr(signedIn));
      }},
     {"BundlesAndStorage", "LoaderSamples", "",
      [](DevScenes& test) {
@@ -323,6 +334,16 @@ const Case kCases[] = {
          EXPECT_EQ(test.on<Text>("AssetBundleSample/Text").style.weight, FontWeight::Bold);
          test.press("LoadPrefab");
          EXPECT_EQ(Object::find("AssetBundleSample")->child("TestImage(Clone)").anchoredPosition, Vec2(2, 2));
+         // It shows in its window, on the white card.
+         const Ref<Object> window = Object::find("AssetBundleSample/Model");
+         ASSERT_TRUE(window);
+         const Rect area = window->worldRect();
+         const Picture screen = test.app().screenshot();
+         int inked = 0;
+         for (int y = static_cast<int>(kScreenHeight - area.max.y); y < kScreenHeight - area.min.y; ++y) {
+             for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) inked += screen.at(x, y).r < 200;
+         }
+         EXPECT_GT(inked, area.size().x * area.size().y / 10) << "the placed model does not show";
          test.press("LoadSprite");
          const auto& sample = test.on<devtests::AssetBundleSample>("AssetBundleSample");
          EXPECT_EQ(sample.image.get(), &test.on<Image>("AssetBundleSample/Image"));
@@ -369,12 +390,17 @@ const Case kCases[] = {
          EXPECT_TRUE(test.app().opened().empty());
      }},
     {"TheWeatherFromHere", "LoaderSamples",
-     fmt::format("[location]\nenabled = true\nlatitude = 35.5\nlongitude = 139.1\n"
+     fmt::format("[location]\nenabled = true\nlatitude = 35.5\nlongitude = 139.1\naltitude = 12.5\naccuracy = 30\n"
                  "[weather]\naddress = \"{}\"\nkey = \"0123456789abcdef0123456789abcdef\"\n",
                  kWeatherService),
      [](DevScenes& test) {
          test.press("WeatherLoader");
-         EXPECT_TRUE(test.sees("Location: 35.5 139.1"));
+         // Latitude, longitude, altitude, horizontal accuracy and the time of the fix.
+         const std::string shown = test.on<Text>("Weather/Text").text;
+         const auto fields = text::split(shown, ' ');
+         ASSERT_EQ(fields.size(), 6) << shown;
+         EXPECT_EQ(shown.substr(0, shown.rfind(' ')), "Location: 35.5 139.1 12.5 30");
+         EXPECT_NEAR(text::parseDouble(fields.back()).value_or(0), static_cast<double>(clock::unixSeconds()), 5);
          test.until([&] { return test.logged(R"("main":"Rain")"); });
          EXPECT_EQ(test.weatherAsked(), fmt::format("{}?units=metric&lat=35.5&lon=139.1&appid="
                                                     "0123456789abcdef0123456789abcdef",

@@ -1,3 +1,4 @@
+#include "app/backend/cloud/fire_base_manager.h"
 #include "app/dressup/items/icon_tap.h"
 #include "app/dressup/shop/item_grids.h"
 #include "app/dressup/shop/shop_mascot_pick.h"
@@ -227,7 +228,18 @@ TEST_F(Shops, AMascotIsBoughtStaysMarkedAsOwnedAndIsThenDressedUp) {
 }
 
 TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
+    // What the app's own cloud client gets from the storage, as an app that skipped the lists would ask.
+    const auto reads = [&](std::string_view path) {
+        std::optional<bool> read;
+        auto& cloud = FireBaseManager::Instance();
+        cloud.StorageRead(path, {&cloud, [&](const std::string&) { read = true; }},
+                          {&cloud, [&](CloudFailure) { read = false; }});
+        until([&] { return read.has_value(); });
+        return *read;
+    };
     arrive(0, 20);
+    for (const char* free : {"ss/pudding.csv", "ssimage/puddings.png"}) EXPECT_TRUE(reads(free)) << free;
+    for (const char* sold : {"ss/midnight.csv", "ssimage/pancakes.png"}) EXPECT_FALSE(reads(sold)) << sold;
     counts["/api/sspayment"];
     openShop("チャットストーリー", "午前０時");
     tap("午前０時");
@@ -253,6 +265,8 @@ TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
     untilScene("SSList");
     tap("午前０時");
     untilScene("SS");
+    untilText("だれか起きてる");
+    EXPECT_TRUE(reads("ssimage/pancakes.png"));
 }
 
 TEST_F(Shops, CoinsAreExchangedForDiamondsAndTheCountersFollow) {

@@ -37,6 +37,16 @@ struct Startup : driver::Journey {
         return names;
     }
 
+    /// A transfer code for the account of the running app, as its settings screen asks for one.
+    std::string issueTransferCode() {
+        auto& client = APIConnectManager::Instance();
+        std::string code;
+        api::post("modelChangeCode", SendModelChangeJson{FireBaseManager::Instance().identityProof(), "codeGet"},
+                  {&client, [&](const std::string& reply) { code = json::read<Get_ModelChangeCode>(reply).encKey; }});
+        until([&] { return !code.empty(); });
+        return code;
+    }
+
     /// Registers in a run of its own, and then makes the cache's "mascot_icons" an old version.
     void installWithAnOldBundle() {
         ASSERT_TRUE(drive("home"));
@@ -198,10 +208,7 @@ TEST_F(Startup, AnAccountMovesToASecondDevice) {
     launch();
     home();
     auto& client = APIConnectManager::Instance();
-    std::string code;
-    api::post("modelChangeCode", SendModelChangeJson{FireBaseManager::Instance().identityProof(), "codeGet"},
-              {&client, [&](const std::string& reply) { code = json::read<Get_ModelChangeCode>(reply).encKey; }});
-    until([&] { return !code.empty(); });
+    const std::string code = issueTransferCode();
 
     const auto second = driveDevice("second", fmt::format(R"(
         until scene Title
@@ -227,6 +234,26 @@ TEST_F(Startup, AnAccountMovesToASecondDevice) {
                                                           code, client._userId, kDownloadNotice));
     ASSERT_TRUE(second);
     EXPECT_THAT(second.lines.back(), testing::Not(HasSubstr("ログインボーナス"))) << "the account has had today's";
+    EXPECT_THAT(second.log, testing::Not(HasSubstr(code)));
+}
+
+TEST_F(Startup, TheDeveloperTransferSampleMovesAnAccountWithAnIssuedCode) {
+    launch();
+    home();
+    const std::string code = issueTransferCode();
+    files::write(folder() / "second" / "settings.toml",
+                 fmt::format("[samples]\ntransfer_code = \"{}\"\nold_user_id = \"{}\"\n", code,
+                             APIConnectManager::Instance()._userId));
+
+    const auto second = driveDevice("second", R"(
+        until scene SignInSamples
+        tap SetModelChange
+        until text modelChangeCode の答え
+        see)",
+                                    {"--scene", "SignInSamples"});
+    ASSERT_TRUE(second) << second.lines.back();
+    // The reply of the transfer signs the second device in as the account.
+    EXPECT_THAT(second.lines.back(), HasSubstr(fmt::format(R"(\"userid\":\"{}\")", StatusKeeper::UserID)));
     EXPECT_THAT(second.log, testing::Not(HasSubstr(code)));
 }
 
