@@ -22,6 +22,8 @@ constexpr float kFieldOfView = 50;
 constexpr float kTilt = 4;
 constexpr float kShutterSize = 140;
 constexpr float kSliderPanelHeight = 260;
+/// Room for the longer caption, "かいてん", on one line beside its icon.
+constexpr Vec2 kModeButtonSize{236, kit::kTouch};
 constexpr float kRowTop = 236;
 constexpr float kIconRowHeight = 150;
 constexpr float kMascotCell = 140;
@@ -335,13 +337,13 @@ void buildARCamera(Object& root) {
 
     // Moving or turning; shutter or sliders.
     Object& bottom = kit::group(ui, "Bottom", at::bottom(50, kShutterSize, kit::kMargin));
-    // Gone with the shutter's row, and under the sliders while they show.
+    // Gone with the shutter's row, and hidden under the sliders, which are opaque for it, while they show.
     addNoCameraNotice(raw, bottom, at::bottomCentre(kShutterSize + 2 * kit::kGap + 30, {520, 96}));
     Object& shotGroup = withGroup(kit::group(bottom, "ShotGroup"));
     Button& shutter = kit::roundButton(shotGroup, "ShotButton", at::centre(Vec2(kShutterSize)), "photo_camera", {},
                                        kit::Style::Primary);
-    Object& moveButton = withGroup(kit::group(bottom, "MoveButton", at::midLeft(0, {196, kit::kTouch})));
-    Object& angleButton = withGroup(kit::group(bottom, "AngleButton", at::midLeft(0, {196, kit::kTouch})));
+    Object& moveButton = withGroup(kit::group(bottom, "MoveButton", at::midLeft(0, kModeButtonSize)));
+    Object& angleButton = withGroup(kit::group(bottom, "AngleButton", at::midLeft(0, kModeButtonSize)));
     kit::button(moveButton, "Button", at::fill(), "いどう", {&control, &ObjTouchAction::setTransFormFlag2},
                 kit::Style::Secondary, "open_with");
     kit::button(angleButton, "Button", at::fill(), "かいてん", {&control, &ObjTouchAction::setTransFormFlag2},
@@ -349,7 +351,7 @@ void buildARCamera(Object& root) {
 
     Object& sliderPanel = withGroup(
         kit::card(ui, "SliderController", at::bottom(50 + kShutterSize + kit::kGap, kSliderPanelHeight, kit::kMargin),
-                  kit::kWhite.withAlpha(0.94f), kit::kDialogRadius));
+                  kit::kWhite, kit::kDialogRadius));
     auto& sliderGroup = sliderPanel.get<CanvasGroup>();
     sliderGroup.alpha = 0;
     sliderGroup.interactable = sliderGroup.blocksRaycasts = false;
