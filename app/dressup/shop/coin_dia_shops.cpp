@@ -35,6 +35,149 @@ Object& addPackRow(Object& list, std::string_view picture, std::string price, Ca
     return card;
 }
 
+/// The graph's variables of the coin shop.
+struct CoinShopGraph {
+    graph::Machine& machine;
+    /// The rows of the list, and the one being made.
+    graph::Variable<int> count, row;
+    /// The card being made, and the text of it that a setting action fills.
+    graph::Variable<Ref<Object>> made, text;
+    /// The hidden id text of the pack whose button was tapped.
+    graph::Variable<Ref<Object>> chosen;
+    /// The wallet before an exchange, for the message after it.
+    graph::Variable<int> coinsBefore, diaBefore;
+
+    explicit CoinShopGraph(graph::Machine& machine)
+        : machine(machine),
+          count(machine.variable<int>("count")),
+          row(machine.variable<int>("i")),
+          made(machine.variable<Ref<Object>>("row")),
+          text(machine.variable<Ref<Object>>("text")),
+          chosen(machine.variable<Ref<Object>>("chosen")),
+          coinsBefore(machine.variable<int>("coinsBefore")),
+          diaBefore(machine.variable<int>("diaBefore")) {}
+};
+
+/// A coin pack's card, whose texts the setting actions fill in; its button remembers the card's hidden id text.
+void addCoinRow(Object& list, const CoinShopGraph& shop) {
+    Object& card = addPackRow(list, "Kit/coin", "", {});
+    kit::label(card, "Id", at::topLeft({0, 0}, {1, 1}), "", kit::kSmall).object().setActive(false);
+    Object& price = card.child("Buy");
+    kit::picture(price, "Dia", at::midLeft(22, {44, 44}), "Kit/dia");
+    at::fill(64, 0, 18, 0).applyTo(price.child("Text"));
+    price.get<Button>().onClick.add({&price, [&machine = shop.machine, &card, chosen = shop.chosen] {
+                                         *chosen = card.child("Id");
+                                         machine.send("BUY");
+                                     }});
+    *shop.made = card;
+}
+
+/// Puts the units after the numbers that the setting actions wrote.
+void finishCoinRow(Object& card) {
+    Text& coins = card.child("Detail").get<Text>();
+    coins.text = fmt::format("コイン {}枚", coins.text);
+    Text& price = card.child("Buy/Text").get<Text>();
+    price.text = fmt::format("{}個", price.text);
+}
+
+/// Fetch, then a row for each pack: a card, then one setting action for each of its texts.
+void addListStates(Object& list, const CoinShopGraph& shop) {
+    using enum BuyCoinSetting::BuyCoinSettingText;
+    graph::Machine& machine = shop.machine;
+    machine.state("Fetch").then("Count").add<BuyCoinProcess>();
+    machine.state("Count")
+        .call([count = shop.count] { *count = std::ssize(BuyCoinProcess::buyCoinList.coinlist); })
+        .then("Rows");
+    machine.state("Rows").forEach(shop.count, shop.row, "Row").then("Idle");
+    machine.state("Row").call([&list, shop] { addCoinRow(list, shop); }).then("RowTitle");
+
+    const struct {
+        const char* state;
+        const char* child;
+        BuyCoinSetting::BuyCoinSettingText field;
+        const char* next;
+    } fields[] = {{"RowTitle", "Title", TITLE, "RowId"},
+                  {"RowId", "Id", ID, "RowCoins"},
+                  {"RowCoins", "Detail", CHANGE_COIN, "RowPrice"},
+                  {"RowPrice", "Buy/Text", PAY_DIA, "RowDone"}};
+    for (const auto& field : fields) {
+        auto& setting = machine.state(field.state)
+                            .call([made = shop.made, text = shop.text, child = std::string(field.child)] {
+                                *text = (*made)->child(child);
+                            })
+                            .then(field.next)
+                            .add<BuyCoinSetting>();
+        setting.gameObject = shop.text;
+        setting.i = shop.row;
+        setting.settingText = field.field;
+    }
+    machine.state("RowDone").call([made = shop.made] { finishCoinRow(**made); }).then("Rows");
+}
+
+/// Asks whether to exchange the chosen pack, whose answer goes to the graph as "YES" or "NO".
+void confirmExchange(const CoinShopGraph& shop) {
+    const int id = std::atoi((*shop.chosen)->get<Text>().text.c_str());
+    const auto& packs = BuyCoinProcess::buyCoinList.coinlist;
+    const auto pack = std::ranges::find(packs, id, &BuyCoinData::id);
+    if (pack == packs.end()) return shop.machine.send("NO");
+    PopUpManager::Instance().PopUpChoice(
+        fmt::format("ダイヤ {}個を\nコイン {}枚と交換しますか？", pack->paymentDia, pack->chargeCoin), "交換",
+        shop.machine.sender("NO"), shop.machine.sender("YES"), shop.machine.sender("NO"));
+}
+
+/// Short of diamonds: as in the other shops, the way to the diamond shop, whose list lowers the guard again.
+void offerDiamonds(graph::Machine& machine) {
+    const auto toDiamonds = [] {
+        PopUpManager::Instance().PopUpClose();
+        if (ItemShopEvent* shops = ItemShopEvent::find()) shops->GoingBuyDia();
+        APIConnectManager::Instance().LoadingAnimeStart();
+    };
+    const auto close = [] { PopUpManager::Instance().PopUpClose(); };
+    PopUpManager::Instance().PopUpChoice(kExchangeShortage, purchase_texts::kResultTitle, {&machine, close},
+                                         {&machine, toDiamonds}, {&machine, close});
+}
+
+/// Tells how the wallet changed, or offers the diamond shop when the server found too few diamonds.
+void reportExchange(const CoinShopGraph& shop, const BuyCoinProcess& charge) {
+    APIConnectManager::Instance().LoadingAnimeEnd();
+    if (charge.diaError) return offerDiamonds(shop.machine);
+    refreshCounters();
+    PopUpManager::Instance().PopUpMessage(
+        fmt::format("交換が完了しました。\n{}ダイヤ→{}ダイヤ\n{}コイン→{}コイン", *shop.diaBefore, StatusKeeper::Dia,
+                    *shop.coinsBefore, StatusKeeper::Coin),
+        purchase_texts::kResultTitle);
+}
+
+/// A tapped pack: asked, exchanged on the server and reported; every way ends idle again.
+void addExchangeStates(const CoinShopGraph& shop) {
+    using enum BuyCoinSetting::BuyCoinSettingText;
+    graph::Machine& machine = shop.machine;
+    machine.state("Idle").on("BUY", "Confirm");
+    machine.state("Confirm").call([shop] { confirmExchange(shop); }).on("YES", "Choose").on("NO", "Idle");
+    auto& push = machine.state("Choose").then("Charge").add<BuyCoinSetting>();
+    push.gameObject = shop.chosen;
+    push.settingText = PUSH_BUTTON;
+    auto& charge = machine.state("Charge")
+                       .call([coinsBefore = shop.coinsBefore, diaBefore = shop.diaBefore] {
+                           *coinsBefore = StatusKeeper::Coin;
+                           *diaBefore = StatusKeeper::Dia;
+                           APIConnectManager::Instance().LoadingAnimeStart();
+                       })
+                       .then("Charged")
+                       .on(RequestAction::kFailed, "Idle")
+                       .add<BuyCoinProcess>();
+    charge.footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
+    machine.state("Charged").call([shop, &charge] { reportExchange(shop, charge); }).then("Idle");
+}
+
+/// The list of packs over the shops' foot, which has the way back.
+Object& addShopList(Object& canvas) {
+    at::fill().applyTo(canvas);
+    Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
+    addShopEventBack(canvas);
+    return list;
+}
+
 }  // namespace
 
 // ---- The coin shop
@@ -77,114 +220,10 @@ void BuyCoinSetting::onEnter() {
 }
 
 void buildCoinCanvas(Object& canvas) {
-    using enum BuyCoinSetting::BuyCoinSettingText;
-    at::fill().applyTo(canvas);
-    Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addShopEventBack(canvas);
-
-    auto& machine = canvas.add<graph::Machine>("CoinShop");
-    const auto count = machine.variable<int>("count");
-    const auto row = machine.variable<int>("i");
-    const auto made = machine.variable<Ref<Object>>("row");
-    const auto text = machine.variable<Ref<Object>>("text");
-    const auto chosen = machine.variable<Ref<Object>>("chosen");
-    const auto coinsBefore = machine.variable<int>("coinsBefore");
-    const auto diaBefore = machine.variable<int>("diaBefore");
-
-    machine.state("Fetch").then("Count").add<BuyCoinProcess>();
-    machine.state("Count").call([count] { *count = std::ssize(BuyCoinProcess::buyCoinList.coinlist); }).then("Rows");
-    machine.state("Rows").forEach(count, row, "Row").then("Idle");
-
-    // A row is a card whose texts the setting actions fill; its button remembers the row's id text.
-    machine.state("Row")
-        .call([&list, &machine, made, chosen] {
-            Object& card = addPackRow(list, "Kit/coin", "", {});
-            kit::label(card, "Id", at::topLeft({0, 0}, {1, 1}), "", kit::kSmall).object().setActive(false);
-            Object& price = card.child("Buy");
-            kit::picture(price, "Dia", at::midLeft(22, {44, 44}), "Kit/dia");
-            at::fill(64, 0, 18, 0).applyTo(price.child("Text"));
-            price.get<Button>().onClick.add({&price, [&machine, &card, chosen] {
-                                                 *chosen = card.child("Id");
-                                                 machine.send("BUY");
-                                             }});
-            *made = card;
-        })
-        .then("RowTitle");
-    const struct {
-        const char* state;
-        const char* child;
-        BuyCoinSetting::BuyCoinSettingText field;
-        const char* next;
-    } fields[] = {{"RowTitle", "Title", TITLE, "RowId"},
-                  {"RowId", "Id", ID, "RowCoins"},
-                  {"RowCoins", "Detail", CHANGE_COIN, "RowPrice"},
-                  {"RowPrice", "Buy/Text", PAY_DIA, "RowDone"}};
-    for (const auto& field : fields) {
-        auto& setting = machine.state(field.state)
-                            .call([made, text, child = std::string(field.child)] { *text = (*made)->child(child); })
-                            .then(field.next)
-                            .add<BuyCoinSetting>();
-        setting.gameObject = text;
-        setting.i = row;
-        setting.settingText = field.field;
-    }
-    machine.state("RowDone")
-        .call([made] {
-            Text& coins = (*made)->child("Detail").get<Text>();
-            coins.text = fmt::format("コイン {}枚", coins.text);
-            Text& price = (*made)->child("Buy/Text").get<Text>();
-            price.text = fmt::format("{}個", price.text);
-        })
-        .then("Rows");
-
-    machine.state("Idle").on("BUY", "Confirm");
-    machine.state("Confirm")
-        .call([&machine, chosen] {
-            const int id = std::atoi((*chosen)->get<Text>().text.c_str());
-            const auto& packs = BuyCoinProcess::buyCoinList.coinlist;
-            const auto pack = std::ranges::find(packs, id, &BuyCoinData::id);
-            if (pack == packs.end()) return machine.send("NO");
-            PopUpManager::Instance().PopUpChoice(
-                fmt::format("ダイヤ {}個を\nコイン {}枚と交換しますか？", pack->paymentDia, pack->chargeCoin), "交換",
-                machine.sender("NO"), machine.sender("YES"), machine.sender("NO"));
-        })
-        .on("YES", "Choose")
-        .on("NO", "Idle");
-    auto& push = machine.state("Choose").then("Charge").add<BuyCoinSetting>();
-    push.gameObject = chosen;
-    push.settingText = PUSH_BUTTON;
-    auto& charge = machine.state("Charge")
-                       .call([coinsBefore, diaBefore] {
-                           *coinsBefore = StatusKeeper::Coin;
-                           *diaBefore = StatusKeeper::Dia;
-                           APIConnectManager::Instance().LoadingAnimeStart();
-                       })
-                       .then("Charged")
-                       .on(RequestAction::kFailed, "Idle")
-                       .add<BuyCoinProcess>();
-    charge.footProcessKind = BuyCoinProcess::BuyCoinKind::SET_DATA;
-    machine.state("Charged")
-        .call([&machine, &charge, coinsBefore, diaBefore] {
-            APIConnectManager::Instance().LoadingAnimeEnd();
-            if (charge.diaError) {
-                // As in the other shops: the way to the diamond shop, whose list lowers the guard again.
-                const auto toDiamonds = [] {
-                    PopUpManager::Instance().PopUpClose();
-                    if (ItemShopEvent* shops = ItemShopEvent::find()) shops->GoingBuyDia();
-                    APIConnectManager::Instance().LoadingAnimeStart();
-                };
-                const auto close = [] { PopUpManager::Instance().PopUpClose(); };
-                PopUpManager::Instance().PopUpChoice(kExchangeShortage, purchase_texts::kResultTitle, {&machine, close},
-                                                     {&machine, toDiamonds}, {&machine, close});
-                return;
-            }
-            refreshCounters();
-            PopUpManager::Instance().PopUpMessage(
-                fmt::format("交換が完了しました。\n{}ダイヤ→{}ダイヤ\n{}コイン→{}コイン", *diaBefore, StatusKeeper::Dia,
-                            *coinsBefore, StatusKeeper::Coin),
-                purchase_texts::kResultTitle);
-        })
-        .then("Idle");
+    Object& list = addShopList(canvas);
+    const CoinShopGraph shop(canvas.add<graph::Machine>("CoinShop"));
+    addListStates(list, shop);
+    addExchangeStates(shop);
 }
 
 // ---- The diamond shop
@@ -284,10 +323,8 @@ void StoreTest::getPurchaseJson(const std::string& json) {
 }
 
 void buildDiaCanvas(Object& canvas) {
-    at::fill().applyTo(canvas);
     canvas.addChild("IAPManager").add<StoreTest>();
-    Object& list = kit::scrollColumn(canvas, "List", at::fill(0, 0, 0, 140), {.spacing = 20});
-    addShopEventBack(canvas);
+    Object& list = addShopList(canvas);
 
     auto& machine = canvas.add<graph::Machine>("DiaShop");
     const auto count = machine.variable<int>("count");

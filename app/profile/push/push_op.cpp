@@ -46,8 +46,11 @@ void Push_OP::PushChange_bt() {
 void Push_OP::applyMaster() {
     const bool on = isOn(PUSH_SET);
     object().child("push_setView/PUSH_SET").get<Image>().sprite = on ? pushon_bt : pushoff_bt;
-    // The other switches do not look at the master, and would subscribe behind its back.
-    for (auto* group : object().allInChildren<CanvasGroup>()) group->interactable = on;
+    // The other switches do not look at the master, and would subscribe behind its back. Each control is locked
+    // itself, so that it also looks disabled.
+    for (auto* group : object().allInChildren<CanvasGroup>()) {
+        for (auto* control : group->object().allInChildren<Selectable>()) control->interactable = on;
+    }
     on ? Push_ONChange_bt() : Push_OFFChange_bt();
 }
 
@@ -138,6 +141,7 @@ void addSwitch(Object& card, Push_OP& push, const Switch& entry, const kit::Type
 
 void addGroup(Push_OP& push, std::string name, std::string heading, std::span<const Switch> switches, Handler allOn) {
     Object& head = kit::group(push.object(), name + "_Head", at::inColumn(kit::kTouch));
+    // A group marks what the master switch locks.
     head.add<CanvasGroup>();
     kit::sectionTitle(head, std::move(heading), at::fill(0, 0, 260, 0));
     kit::button(head, "AllOn", at::midRight(0, {240, 72}), "すべてON", {&push, allOn}, kit::Style::Secondary);

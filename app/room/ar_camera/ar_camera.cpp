@@ -22,6 +22,8 @@ constexpr float kFieldOfView = 50;
 constexpr float kTilt = 4;
 constexpr float kShutterSize = 140;
 constexpr float kSliderPanelHeight = 260;
+/// Room for the longer caption, "かいてん", on one line beside its icon.
+constexpr Vec2 kModeButtonSize{236, kit::kTouch};
 constexpr float kRowTop = 236;
 constexpr float kIconRowHeight = 150;
 constexpr float kMascotCell = 140;
@@ -41,11 +43,6 @@ constexpr Motion kMotions[] = {
     {"Think", "かんがえる", "psychology", &ARCameraMotionButton::AnimationThink},
     {"SonobaJump", "ジャンプ", "sports_gymnastics", &ARCameraMotionButton::AnimationSonobaJump},
 };
-
-Object& withGroup(Object& object) {
-    object.add<CanvasGroup>();
-    return object;
-}
 
 /// A round button with its caption below it, which takes taps too, in a row that spaces them evenly.
 Button& captioned(Object& row, std::string name, int index, int count, const std::string& caption,
@@ -258,10 +255,10 @@ void ARCameraPopUpwindow::Share() {
     twitter.Share();
 }
 
-void buildARCamera(Object& root) {
-    auto& scene = root.add<ARCamera>();
+namespace {
 
-    Object& live = kit::canvas(root, "Camera", kit::kOrderBackdrop);
+/// The eye that the mascots are seen through, over the live picture.
+Camera& addEye(Object& root) {
     Object& eye = root.addChild("ARCam");
     eye.tag = Camera::kMainTag;
     eye.setPosition(kEye);
@@ -271,37 +268,56 @@ void buildARCamera(Object& root) {
     camera.tilt = kTilt;
     camera.background.reset();
     camera.order = kit::kOrderBackdrop + 1;
+    return camera;
+}
 
+/// Behind the controls: the panel whose drags and pinches move the mascots, switched on once they are dressed.
+ObjTouchAction& addTouchPanel(Object& root) {
     Object& touchCanvas = kit::canvas(root, "TouchCanvas", kit::kOrderPage);
     Object& touchPanel = kit::group(touchCanvas, "TouchPanel");
     touchPanel.add<TouchArea>();
     auto& control = touchPanel.add<ObjTouchAction>();
     control.setEnabled(false);
+    return control;
+}
 
-    Object& canvas = kit::canvas(root, "UI", kit::kOrderPage + 1);
-    Object& ui = kit::group(canvas, "TateUI");
-    auto& raw = buildLiveCamera<Raw>(live);
-
+/// "MainController", which dresses the mascots and then hands them to the touch panel.
+MascotDataLoad& addMascots(Object& root, ObjTouchAction& control) {
     Object& main = root.addChild("MainController");
     auto& mascots = main.add<MascotDataLoad>();
     mascots._resouce = kArMascotTemplate;
     auto& init = main.add<ARCameraInit>();
-    init._touchPanel = touchPanel;
+    init._touchPanel = control.object();
     init.setEnabled(false);
     control._maincontroller = main;
+    return mascots;
+}
 
-    // The still of a shot, over the live picture and the mascots and below the controls.
-    Object& stillCanvas = kit::canvas(root, "Still", kit::kOrderPage - 1);
-    Image& still = kit::picture(stillCanvas, "Raw", at::fill());
-    still.object().setActive(false);
+/// The upright layout's way back and its two tabs, each with its row of buttons; a shot clears them away.
+struct Menus {
+    Ref<Object> back, talentCamera, motionTab, mascotTab, motionRow, mascotRow;
+};
 
+/// A tab that shows its own row and hides the other's.
+void addTab(Button& button, Button& other, Object& hide, Object& show, bool pushed) {
+    auto& tab = button.object().add<ARCameraMenuTab>();
+    tab._hideIcons = hide;
+    tab._dispIcons = show;
+    tab._otherButton = other.object();
+    tab._PushFlag = pushed;
+    button.onClick.add({&tab, &ARCameraMenuTab::MenuTabFunction});
+    button.onClick.add({&tab, &ARCameraMenuTab::MascotButton});
+    button.disabledTint = Color::white();
+    button.object().add<TabLook>();
+}
+
+Menus addMenus(Object& ui, ARCamera& scene, Object& main) {
     Object& top = kit::group(ui, "Top", at::top(kit::kMargin, kit::kTouch, kit::kMargin));
     Button& back = kit::roundButton(top, "BackButton", at::midLeft(0, Vec2(kit::kTouch)), "arrow_back_ios_new",
                                     {&scene, &ARCamera::BackRoomButton});
     Button& talentCamera = kit::button(top, "CharaCameraButton", at::midRight(0, {320, kit::kTouch}), "タレントカメラ",
                                        {&scene, &ARCamera::MoveCharaCamera}, kit::Style::Primary, "switch_camera");
 
-    // Two tabs, each with its row of buttons.
     Object& tabs = kit::group(ui, "Tabs", at::top(kit::kMargin + kit::kTouch + kit::kGap, 72, kit::kMargin));
     Button& motionTab =
         kit::button(tabs, "MotionTab", at::left(0, 330), "モーション", {}, kit::Style::Secondary, "directions_run");
@@ -319,139 +335,215 @@ void buildARCamera(Object& root) {
         player._maincontroller = main;
         button.onClick.add({&player, motion.play});
     }
-    const auto tab = [](Button& button, Button& other, Object& hide, Object& show, bool pushed) {
-        auto& component = button.object().add<ARCameraMenuTab>();
-        component._hideIcons = hide;
-        component._dispIcons = show;
-        component._otherButton = other.object();
-        component._PushFlag = pushed;
-        button.onClick.add({&component, &ARCameraMenuTab::MenuTabFunction});
-        button.onClick.add({&component, &ARCameraMenuTab::MascotButton});
-        button.disabledTint = Color::white();
-        button.object().add<TabLook>();
-    };
-    tab(motionTab, mascotTab, mascotRow, motionRow, true);
-    tab(mascotTab, motionTab, motionRow, mascotRow, false);
+    addTab(motionTab, mascotTab, mascotRow, motionRow, true);
+    addTab(mascotTab, motionTab, motionRow, mascotRow, false);
+    return {back.object(), talentCamera.object(), motionTab.object(), mascotTab.object(), motionRow, mascotRow};
+}
 
-    // Moving or turning; shutter or sliders.
+/// A group that the touch modes show and hide; one that starts hidden is clear and lets taps through.
+Object& modeGroup(Object& object, bool shown) {
+    auto& group = object.add<CanvasGroup>();
+    if (!shown) {
+        group.alpha = 0;
+        group.interactable = group.blocksRaycasts = false;
+    }
+    return object;
+}
+
+/// The upright layout's foot: the shutter's row with the button of the touch mode, and the sliders above it, which
+/// show in the shutter's place while the mascot is turned.
+struct Posing {
+    Ref<Object> bottom, sliders;
+    Ref<Button> shutter;
+};
+
+Posing addPosing(Object& ui, ObjTouchAction& control, LiveCamera& raw) {
     Object& bottom = kit::group(ui, "Bottom", at::bottom(50, kShutterSize, kit::kMargin));
-    // Gone with the shutter's row, and under the sliders while they show.
+    // Gone with the shutter's row, and hidden under the sliders, which are opaque for it, while they show.
     addNoCameraNotice(raw, bottom, at::bottomCentre(kShutterSize + 2 * kit::kGap + 30, {520, 96}));
-    Object& shotGroup = withGroup(kit::group(bottom, "ShotGroup"));
+    Object& shotGroup = modeGroup(kit::group(bottom, "ShotGroup"), true);
     Button& shutter = kit::roundButton(shotGroup, "ShotButton", at::centre(Vec2(kShutterSize)), "photo_camera", {},
                                        kit::Style::Primary);
-    Object& moveButton = withGroup(kit::group(bottom, "MoveButton", at::midLeft(0, {196, kit::kTouch})));
-    Object& angleButton = withGroup(kit::group(bottom, "AngleButton", at::midLeft(0, {196, kit::kTouch})));
+    Object& moveButton = modeGroup(kit::group(bottom, "MoveButton", at::midLeft(0, kModeButtonSize)), true);
+    Object& angleButton = modeGroup(kit::group(bottom, "AngleButton", at::midLeft(0, kModeButtonSize)), false);
     kit::button(moveButton, "Button", at::fill(), "いどう", {&control, &ObjTouchAction::setTransFormFlag2},
                 kit::Style::Secondary, "open_with");
     kit::button(angleButton, "Button", at::fill(), "かいてん", {&control, &ObjTouchAction::setTransFormFlag2},
                 kit::Style::Secondary, "3d_rotation");
 
-    Object& sliderPanel = withGroup(
+    Object& sliders = modeGroup(
         kit::card(ui, "SliderController", at::bottom(50 + kShutterSize + kit::kGap, kSliderPanelHeight, kit::kMargin),
-                  kit::kWhite.withAlpha(0.94f), kit::kDialogRadius));
-    auto& sliderGroup = sliderPanel.get<CanvasGroup>();
-    sliderGroup.alpha = 0;
-    sliderGroup.interactable = sliderGroup.blocksRaycasts = false;
-    control.Xslider = angleSlider(sliderPanel, "Xslider", 0, "X", &ObjTouchAction::MoveXslider, control);
-    control.Yslider = angleSlider(sliderPanel, "Yslider", 1, "Y", &ObjTouchAction::MoveYslider, control);
-    control.Zslider = angleSlider(sliderPanel, "Zslider", 2, "Z", &ObjTouchAction::MoveZslider, control);
-    kit::button(sliderPanel, "SaveRotate", at::midRight(30, {196, kit::kTouch}), "きおく",
+                  kit::kWhite, kit::kDialogRadius),
+        false);
+    control.Xslider = angleSlider(sliders, "Xslider", 0, "X", &ObjTouchAction::MoveXslider, control);
+    control.Yslider = angleSlider(sliders, "Yslider", 1, "Y", &ObjTouchAction::MoveYslider, control);
+    control.Zslider = angleSlider(sliders, "Zslider", 2, "Z", &ObjTouchAction::MoveZslider, control);
+    kit::button(sliders, "SaveRotate", at::midRight(30, {196, kit::kTouch}), "きおく",
                 {&control, &ObjTouchAction::SaveDrovinkaRotate}, kit::Style::Secondary, "bookmark");
-    auto& angleGroup = angleButton.get<CanvasGroup>();
-    angleGroup.alpha = 0;
-    angleGroup.interactable = angleGroup.blocksRaycasts = false;
     control.moveButton = moveButton;
     control.angleButton = angleButton;
-    control.sliderController = sliderPanel;
+    control.sliderController = sliders;
     control.shotButton = shotGroup;
+    return {bottom, sliders, shutter};
+}
 
-    // After a shot.
+Object& addFlash(Object& root) {
     Object& flashCanvas = kit::canvas(root, "Flash", kit::kOrderPanel);
     Object& flash = kit::panel(flashCanvas, "Flash", at::fill(), kit::kWhite, 0);
     flash.add<ShotFlash>();
     flash.setActive(false);
+    return flash;
+}
+
+/// What the shots of both layouts share: the views that make the photo, its still, the flash and the mascots whose
+/// pose a shot holds.
+struct Shooting {
+    std::vector<Ref<View>> photo;
+    Ref<Object> still, flash;
+    Ref<MascotDataLoad> mascots;
+};
+
+/// A layout's part in a shot: what its pop-up brings back, the pop-up, and the hidden panel whose touch opens it.
+struct ShotLayout {
+    Ref<Object> shutter, cameraChange, preview, menuBack, goOn;
+    Ref<ARCameraPopUpwindow> popUp;
+};
+
+/// The upright shot clears away the shutter's row, the sliders and the menus, which its pop-up brings back.
+ShotLayout addUprightShot(Object& ui, const Posing& posing, const Menus& menus, const Shooting& shooting) {
     Object& preview = shotKit::preview(ui);
-    Object& previewPanel = tapToGoOn(ui, "PreviewPanel");
-    auto& window = shotKit::popUp<ARCameraPopUpwindow>(ui);
-    previewPanel.add<ARCameraPreviewPanel>()._popUpwindow = window.object();
+    Object& goOn = tapToGoOn(ui, "PreviewPanel");
+    auto& popUp = shotKit::popUp<ARCameraPopUpwindow>(ui);
 
     // The shutter's row, with the mode buttons, is what a shot takes away.
-    const std::vector<Ref<View>> photo{Ref<View>(live.get<Canvas>()), Ref<View>(camera),
-                                       Ref<View>(stillCanvas.get<Canvas>())};
-    auto& capture = addCapture(bottom, photo, still.object(), ui);
+    Object& bottom = *posing.bottom;
+    auto& capture = addCapture(bottom, shooting.photo, *shooting.still, ui);
     auto& shooter = bottom.add<ARCameraShotController>();
-    shooter._flashobj = flash;
+    shooter._flashobj = shooting.flash;
     shooter._shotbutton = bottom;
-    shooter._slidercontroller = sliderPanel;
-    shooter._camerachange = talentCamera.object();
-    shooter._previewpanel = previewPanel;
-    shooter._mainmenuBack = back.object();
-    shooter._mainmenuMotion = motionTab.object();
-    shooter._mainmenuMascot = mascotTab.object();
-    shooter._mainmenuMascotIcon = mascotRow;
-    shooter._mainmenuMotionIcon = motionRow;
-    wireShutter(shutter, mascots, capture, {&shooter, &ARCameraShotController::shot}, preview);
+    shooter._slidercontroller = posing.sliders;
+    shooter._camerachange = menus.talentCamera;
+    shooter._previewpanel = goOn;
+    shooter._mainmenuBack = menus.back;
+    shooter._mainmenuMotion = menus.motionTab;
+    shooter._mainmenuMascot = menus.mascotTab;
+    shooter._mainmenuMascotIcon = menus.mascotRow;
+    shooter._mainmenuMotionIcon = menus.motionRow;
+    wireShutter(*posing.shutter, *shooting.mascots, capture, {&shooter, &ARCameraShotController::shot}, preview);
 
-    root.add<TwitterScreenShot>();
-    // What a layout's pop-up brings back, and what it shares with the other's.
-    const auto answer = [&](ARCameraPopUpwindow& popUp, Object& shot, Object& change, Object& frame, Object& menu) {
-        popUp.Raw = still.object();
-        popUp._shotbutton = shot;
-        popUp._cameraChange = change;
-        popUp._previewimage = frame;
-        popUp._twitter = root;
-        popUp._maincontroller = main;
-        popUp._mainmenuBack = menu;
-    };
-    answer(window, bottom, talentCamera.object(), preview, back.object());
-    window.sliders = sliderPanel;
-    window._mainmenuMotion = motionTab.object();
-    window._mainmenuMascot = mascotTab.object();
-    window._mainmenuMascotIcon = mascotRow;
-    window._mainmenuMotionIcon = motionRow;
-    window._previewpanel = previewPanel;
+    popUp.sliders = posing.sliders;
+    popUp._mainmenuMotion = menus.motionTab;
+    popUp._mainmenuMascot = menus.mascotTab;
+    popUp._mainmenuMascotIcon = menus.mascotRow;
+    popUp._mainmenuMotionIcon = menus.motionRow;
+    popUp._previewpanel = goOn;
+    return {.shutter = bottom,
+            .cameraChange = menus.talentCamera,
+            .preview = preview,
+            .menuBack = menus.back,
+            .goOn = goOn,
+            .popUp = popUp};
+}
 
-    Object& yoko = shotKit::sideways(canvas, "YokoUI");
-    yoko.setActive(false);
+/// The switch between the layouts, which also turns the eye so that the mascots stand upright in either.
+shotKit::LayoutSwitch& addLayoutSwitch(Object& root, Object& ui, Object& yoko, Camera& eye, Object& bottom) {
     auto& layout = root.add<shotKit::LayoutSwitch>();
     layout._upright = {ui};
     layout._sideways = {yoko};
-    eye.add<RollWithLayout>()._yokoui = yoko;
+    eye.object().add<RollWithLayout>()._yokoui = yoko;
     kit::roundButton(bottom, "CameraChange", at::midRight(0, Vec2(kit::kTouch)), "screen_rotation",
                      {&layout, &shotKit::LayoutSwitch::ChangeLayout});
+    return layout;
+}
 
+/// The sideways layout has only a menu button, the way to the talent camera and a shutter, which its shot clears away.
+ShotLayout addSidewaysShot(Object& yoko, shotKit::LayoutSwitch& layout, ARCamera& scene, LiveCamera& raw,
+                           const Shooting& shooting) {
     Object& menuButton =
         kit::button(yoko, "MenuButton", at::topLeft(Vec2(kit::kMargin), {240, kit::kTouch}), "メニュー",
                     {&layout, &shotKit::LayoutSwitch::ChangeLayout}, kit::Style::Secondary, "screen_rotation")
             .object();
-    Object& yokoChange =
+    Object& talentCamera =
         kit::button(yoko, "CharaCameraButton", at::topRight(Vec2(kit::kMargin), {320, kit::kTouch}), "タレントカメラ",
                     {&scene, &ARCamera::MoveCharaCamera}, kit::Style::Primary, "switch_camera")
             .object();
-    Button& yokoShutter = kit::roundButton(yoko, "ShotButton", at::bottomCentre(50, Vec2(kShutterSize)), "photo_camera",
-                                           {}, kit::Style::Primary);
+    Button& shutter = kit::roundButton(yoko, "ShotButton", at::bottomCentre(50, Vec2(kShutterSize)), "photo_camera", {},
+                                       kit::Style::Primary);
     addNoCameraNotice(raw, menuButton, at::topLeft({0, kit::kTouch + kit::kGap}, {520, 96}));
-    auto& yokoCapture = addCapture(yokoShutter.object(), photo, still.object(), yoko);
-    Object& yokoPreview = shotKit::preview(yoko);
-    Object& shotTouch = tapToGoOn(yoko, "TouchPanel");
-    auto& yokoWindow = shotKit::popUp<ARCameraPopUpwindow>(yoko);
+    auto& capture = addCapture(shutter.object(), shooting.photo, *shooting.still, yoko);
+    Object& preview = shotKit::preview(yoko);
+    Object& goOn = tapToGoOn(yoko, "TouchPanel");
+    auto& popUp = shotKit::popUp<ARCameraPopUpwindow>(yoko);
 
-    auto& flasher = yokoShutter.object().add<ARcameraShotButton>();
-    flasher._flash_obj = flash;
-    flasher._tate_CameraChange = yokoChange;
-    flasher._tate_shot = yokoShutter.object();
+    auto& flasher = shutter.object().add<ARcameraShotButton>();
+    flasher._flash_obj = shooting.flash;
+    flasher._tate_CameraChange = talentCamera;
+    flasher._tate_shot = shutter.object();
     flasher._tate_menubutton = menuButton;
-    flasher._touchPanel = shotTouch;
-    wireShutter(yokoShutter, mascots, yokoCapture, {&flasher, &ARcameraShotButton::Flash}, yokoPreview);
+    flasher._touchPanel = goOn;
+    wireShutter(shutter, *shooting.mascots, capture, {&flasher, &ARcameraShotButton::Flash}, preview);
+    return {.shutter = shutter.object(),
+            .cameraChange = talentCamera,
+            .preview = preview,
+            .menuBack = menuButton,
+            .goOn = goOn,
+            .popUp = popUp};
+}
 
-    auto& panelTouch = shotTouch.add<PanelTouch>();
-    panelTouch._popUpwindow = window.object();
-    panelTouch._popUpwindowyoko = yokoWindow.object();
-    panelTouch._touchPanel = shotTouch;
-    answer(yokoWindow, yokoShutter.object(), yokoChange, yokoPreview, menuButton);
-    yokoWindow._twin = window.object();
-    window._twin = yokoWindow.object();
+/// The twin pop-ups, the upright one first. After an upright shot a touch opens its own; after a sideways one it
+/// opens both, so that the one that shows is that of the layout on show, whichever it is by then. Each closes the
+/// other with itself, so that the other cannot show up later.
+void linkPopUps(const ShotLayout (&layouts)[2], const Shooting& shooting, Object& root) {
+    for (int i = 0; i < 2; ++i) {
+        const ShotLayout& mine = layouts[i];
+        ARCameraPopUpwindow& popUp = *mine.popUp;
+        popUp.Raw = shooting.still;
+        popUp._shotbutton = mine.shutter;
+        popUp._cameraChange = mine.cameraChange;
+        popUp._previewimage = mine.preview;
+        popUp._twitter = root;
+        popUp._maincontroller = shooting.mascots->object();
+        popUp._mainmenuBack = mine.menuBack;
+        popUp._twin = layouts[1 - i].popUp->object();
+    }
+    const ShotLayout &upright = layouts[0], &sideways = layouts[1];
+    upright.goOn->add<ARCameraPreviewPanel>()._popUpwindow = upright.popUp->object();
+    auto& both = sideways.goOn->add<PanelTouch>();
+    both._popUpwindow = upright.popUp->object();
+    both._popUpwindowyoko = sideways.popUp->object();
+    both._touchPanel = sideways.goOn;
+}
+
+}  // namespace
+
+void buildARCamera(Object& root) {
+    auto& scene = root.add<ARCamera>();
+    Object& live = kit::canvas(root, "Camera", kit::kOrderBackdrop);
+    Camera& eye = addEye(root);
+    ObjTouchAction& control = addTouchPanel(root);
+    Object& canvas = kit::canvas(root, "UI", kit::kOrderPage + 1);
+    Object& ui = kit::group(canvas, "TateUI");
+    auto& raw = buildLiveCamera<Raw>(live);
+    MascotDataLoad& mascots = addMascots(root, control);
+    // The still of a shot, over the live picture and the mascots and below the controls.
+    Object& stillCanvas = kit::canvas(root, "Still", kit::kOrderPage - 1);
+    Object& still = kit::picture(stillCanvas, "Raw", at::fill()).object();
+    still.setActive(false);
+
+    const Menus menus = addMenus(ui, scene, mascots.object());
+    const Posing posing = addPosing(ui, control, raw);
+
+    const Shooting shooting{
+        .photo = {Ref<View>(live.get<Canvas>()), Ref<View>(eye), Ref<View>(stillCanvas.get<Canvas>())},
+        .still = still,
+        .flash = addFlash(root),
+        .mascots = mascots};
+    const ShotLayout upright = addUprightShot(ui, posing, menus, shooting);
+    root.add<TwitterScreenShot>();
+    Object& yoko = shotKit::sideways(canvas, "YokoUI");
+    yoko.setActive(false);
+    shotKit::LayoutSwitch& layout = addLayoutSwitch(root, ui, yoko, eye, *posing.bottom);
+    linkPopUps({upright, addSidewaysShot(yoko, layout, scene, raw, shooting)}, shooting, root);
 }
 
 }  // namespace app

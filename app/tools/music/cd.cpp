@@ -238,8 +238,7 @@ void CD::ButtonClick(Object& jacket, const std::string&) {
     openList();
     showListTitle(album.title);
     addTrackRows(*BtnList, album, album, true);
-    const auto songs = music::values(album.soundTitle);
-    setListEnd(rowY(static_cast<int>(songs.size()) - 1));
+    setListEnd();
 }
 
 void CD::showListTitle(std::string title, std::string_view caption) {
@@ -248,9 +247,20 @@ void CD::showListTitle(std::string title, std::string_view caption) {
     listTitle->fit();
 }
 
-void CD::setListEnd(float lastY) {
-    const float c = (kScreenSize.y / kScreenSize.x) / 1.7786666f;
-    List_view_back->get<ListBackPanel>().EndY = c * -1334 - (lastY + c * -800);
+void CD::setListEnd() {
+    auto& panel = List_view_back->get<ListBackPanel>();
+    // A list is built at its start, which the panel learns only when it first shows: the container's y now.
+    const float start = BtnList->localPosition().y;
+    panel.EndY = start;
+    std::vector<Object*> placed;
+    for (const Ref<Object>& row : lis_But) {
+        if (row->parent() == &*BtnList) placed.push_back(&*row);
+    }
+    if (placed.empty()) return;
+    // The last row stops as far above the panel's foot as the first one starts below its head.
+    const Rect view = List_view_back->worldRect();
+    const float head = std::max(0.f, view.max.y - placed.front()->worldRect().max.y);
+    panel.EndY = start + std::max(0.f, view.min.y + head - placed.back()->worldRect().min.y);
 }
 
 void CD::clearRows() {
@@ -277,7 +287,6 @@ void CD::SearchMain() {
     const std::string query = Search_view->descendant("search_text").get<InputField>().text();
     Search_view->descendant("copy_f").get<Text>().text = query;
     logs::info("{}で検索", query);
-    float lastY = -75;
     if (query.empty()) {
         Search_view->setActive(false);
         logs::info("なんもなし閉じる");
@@ -292,7 +301,7 @@ void CD::SearchMain() {
             openList();
             CdEntry entry;
             fill(entry, *fields);
-            entry._y = lastY = rowY(found);
+            entry._y = rowY(found);
             Object& row = addRow(*BtnList, found + 1, entry, entry.title);
             row.setLocalPosition({0, entry._y, 0});
             row.get<List_ButtonCD>().AddEventListener(VelmorEvent::BUTTON_CLICK, {this, &CD::ListBtClick});
@@ -307,7 +316,7 @@ void CD::SearchMain() {
         Search_view->setActive(false);
     }
     SearchObj->setActive(false);
-    setListEnd(lastY);
+    setListEnd();
 }
 
 void CD::ListBtClick(Object& result, const std::string&) {
@@ -318,7 +327,7 @@ void CD::ListBtClick(Object& result, const std::string&) {
     Scroll_view->setActive(true);
     showListTitle(album.title);
     addTrackRows(songs, album, album, false);
-    setListEnd(rowY(static_cast<int>(music::values(album.soundTitle).size()) - 1));
+    setListEnd();
 }
 
 void CD::BackButton() {

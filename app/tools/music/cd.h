@@ -75,7 +75,8 @@ private:
     /// A row of a list, named "ls_" and `number`.
     Object& addRow(Object& parent, int number, const CdEntry& entry, std::string_view title);
     void addTrackRows(Object& parent, const CdEntry& album, const CdEntry& links, bool placed);
-    void setListEnd(float lastY);
+    /// Lets the rows placed in `BtnList` scroll until the last one shows whole, and not at all when they fit.
+    void setListEnd();
     /// The list's title, and the caption above it.
     void showListTitle(std::string title, std::string_view caption = "収録曲");
     void clearRows();

@@ -13,9 +13,13 @@ using testing::Not;
 struct ArCamera : CameraJourney {
     static constexpr driver::Point kShutter{375, 1214};
 
-    void openCamera() {
+    void openCamera(bool withCamera = true) {
         arriveHome();
-        useCameraFile();
+        if (withCamera) {
+            useCameraFile();
+        } else {
+            settings().set("camera.source", (folder() / "no such file.webm").string());
+        }
         enter();
         toggleMenu();
         tap("カメラ");
@@ -89,6 +93,31 @@ TEST_F(ArCamera, PicksMovesAndTurnsTheMascotsAndKeepsTheirAngles) {
     control().LoadDrovinkaRotate();
     EXPECT_EQ(control().drovinkaArray, stored);
     EXPECT_FLOAT_EQ(control().Yslider->value(), 30);
+}
+
+TEST_F(ArCamera, TheModeButtonsAndTheSlidersShowWholeWithoutACamera) {
+    openCamera(false);
+    EXPECT_TRUE(sees("カメラが見つかりません"));
+    const auto captionLines = [](const char* mode) {
+        return Object::find("Bottom")->descendant(mode).child("Button/Text").get<Text>().layout().lines.size();
+    };
+    EXPECT_EQ(captionLines("MoveButton"), 1u);
+    EXPECT_EQ(captionLines("AngleButton"), 1u);
+
+    tap("いどう");
+    wait(1);
+    EXPECT_EQ(captionLines("AngleButton"), 1u);
+    // The notice lies under the sliders, which hide it whole.
+    const Rect panel = Object::find("SliderController")->worldRect();
+    const auto look = [&] {
+        return app().screenshot().cropped(static_cast<int>(panel.min.x), static_cast<int>(kScreenHeight - panel.max.y),
+                                          static_cast<int>(panel.size().x), static_cast<int>(panel.size().y));
+    };
+    const Picture withNotice = look();
+    // Shown for as long as the camera is missing, so shrunk to nothing.
+    Object::find("Bottom")->child("NoCamera").localScale = Vec3(0);
+    frames(1);
+    EXPECT_TRUE(withNotice.pixels == look().pixels) << "the notice shows through the sliders";
 }
 
 TEST_F(ArCamera, MotionsPlayFreezeAndSwitch) {

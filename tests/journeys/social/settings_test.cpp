@@ -54,6 +54,39 @@ TEST_F(SettingsScreen, TheServersTopicsFollowTheSwitches) {
     EXPECT_EQ(topics().size(), 77u);
 }
 
+TEST_F(SettingsScreen, SwitchesLockedByTheMasterLookDisabled) {
+    launch("Option");
+    tap("@Tiles/Push");
+    wait(1);
+    // As drawn: the track of a switch that is on, and the caption of a button.
+    const auto colours = [&] {
+        const platform::Picture screen = app().screenshot();
+        std::vector<platform::Rgba> seen;
+        const Object& panel = *Object::find("Switches");
+        for (const Object* control : {&panel.descendant("CD"), &panel.descendant("KV"),
+                                      &panel.descendant("info_setView_Head").child("AllOn")}) {
+            const Rect rect = control->worldRect();
+            const Vec2 point = {rect.min.x + rect.size().x * 0.2f, rect.centre().y};
+            seen.push_back(screen.at(static_cast<int>(point.x), static_cast<int>(kScreenHeight - point.y)));
+        }
+        return seen;
+    };
+    const auto distance = [](platform::Rgba a, platform::Rgba b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const auto open = colours();
+
+    tap("@push_setView");
+    wait(0.5f);
+    const auto locked = colours();
+    for (size_t i = 0; i < open.size(); ++i) EXPECT_GT(distance(open[i], locked[i]), 60) << i;
+
+    tap("@push_setView");
+    wait(0.5f);
+    const auto again = colours();
+    for (size_t i = 0; i < open.size(); ++i) EXPECT_LE(distance(open[i], again[i]), 3) << i;
+}
+
 TEST_F(SettingsScreen, ThePickersStoreTheChoiceOrKeepTheOldOneWhenTheDownloadFails) {
     const auto favourites = [&] { return stored("SELECT chara_id || ' ' || mascot_id FROM users WHERE id = ?"); };
     launch("Option");

@@ -65,6 +65,8 @@ struct MusicJourney : driver::Journey {
     }
     static Object& row(int number) { return *screen().lis_But.at(number - 1); }
     static float endY() { return screen().List_view_back->get<ListBackPanel>().EndY; }
+    /// Where the rows lie at the start of a list.
+    static float startY() { return screen().BtnList->localPosition().y; }
 };
 
 TEST_F(MusicJourney, ListsTheAlbumsSongsAndLeadsToStoresVideosAndAShare) {
@@ -81,7 +83,7 @@ TEST_F(MusicJourney, ListsTheAlbumsSongsAndLeadsToStoresVideosAndAShare) {
     until([] { return rows().size() == 3; });
     EXPECT_THAT(rows(), testing::ElementsAre("ls_1", "ls_2", "ls_3"));
     EXPECT_EQ(row(3).localPosition().y, -625);
-    EXPECT_EQ(endY(), 91);
+    EXPECT_EQ(endY(), startY()) << "three rows fit";
     EXPECT_FALSE(row(1).child("Buy").active());
     EXPECT_FALSE(row(1).child("View").active());
     EXPECT_TRUE(row(1).child("Share").active());
@@ -160,7 +162,7 @@ TEST_F(MusicJourney, SkipsLinesThatCannotBeUsedAndRefillsTheGrid) {
     typeInto("@search_text", "abc");
     tap("@SearchMain");
     untilText("ありませんでした");
-    EXPECT_EQ(endY(), -534 + 75);
+    EXPECT_EQ(endY(), startY()) << "no row, no scrolling";
     tap("OK");
     tap("検索");
     screen().Search_view->descendant("search_text").get<InputField>().setText("");
@@ -194,6 +196,60 @@ TEST_F(MusicJourney, ACatalogueThatCannotBeReadLeadsBack) {
     untilText("楽曲リストを");
     tap("OK");
     untilScene("Shop");
+}
+
+TEST_F(MusicJourney, EveryListScrollsUntilItsLastRowShowsAndNoFurther) {
+    arrive();
+    tap("OK");
+    const Rect panel = screen().List_view_back->worldRect();
+    // Drags well past the end, up and back down, with the finger at rest before each release. A result opens its album
+    // as soon as it is touched, so the drags run beside the rows.
+    const auto dragTo = [&](bool end) {
+        for (int i = 0; i < 5; ++i) end ? drag({14, 1250}, {14, 350}) : drag({14, 350}, {14, 1250});
+        frames(60);
+    };
+    const auto top = [] { return row(1).worldRect().max.y; };
+    const auto bottom = [] { return row(static_cast<int>(rows().size())).worldRect().min.y; };
+    // Six songs overflow the panel, three fit it, and so do eleven results of a search, and the six of a tapped one.
+    struct Case {
+        const char* open;
+        const char* query;
+        const char* result;
+        size_t rows;
+        bool overflows;
+    };
+    for (const Case& each : {Case{"@bt_1", nullptr, nullptr, 6, true}, Case{"@bt_3", nullptr, nullptr, 3, false},
+                             Case{"検索", "・", nullptr, 11, true}, Case{"検索", "カーニバル", "@ls_1", 6, true}}) {
+        SCOPED_TRACE(each.query ? each.query : each.open);
+        tap(each.open);
+        if (each.query) {
+            screen().Search_view->descendant("search_text").get<InputField>().setText("");
+            typeInto("@search_text", each.query);
+            tap("@SearchMain");
+        }
+        if (each.result) {
+            until([] { return !rows().empty(); });
+            tap(each.result);
+        }
+        until([&] { return rows().size() == each.rows; });
+        frames(2);
+        const float gap = panel.max.y - top();
+        EXPECT_GE(gap, 0) << "the first row shows whole";
+        EXPECT_EQ(bottom() < panel.min.y, each.overflows);
+        const float firstTop = top();
+
+        dragTo(true);
+        EXPECT_GE(bottom(), panel.min.y) << "the last row shows whole";
+        if (each.overflows) {
+            EXPECT_LE(bottom() - panel.min.y, gap + 1) << "and the list stops there";
+        } else {
+            EXPECT_EQ(top(), firstTop) << "a list that fits does not scroll";
+        }
+        dragTo(false);
+        EXPECT_EQ(top(), firstTop);
+        tap("@HeaderBackButton");
+        until([] { return !screen().List_view_back->active(); });
+    }
 }
 
 TEST_F(MusicJourney, TheListCoastsByFramesAndStopsAtItsEnds) {
