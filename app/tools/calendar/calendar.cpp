@@ -8,8 +8,6 @@
 #include "app/frame/kit/dialog.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
-#include "app/frame/state/status_keeper.h"
-#include "app/profile/roster/talent_data_conveter.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
@@ -45,10 +43,7 @@ void Day_Button::onDestroy() {
 }
 
 void Memo_Cal::start() {
-    const auto home = TalentDataConveter::TalentIdToHomeColorData(StatusKeeper::CharaId);
-    auto& hue = me_bg->add<UIHue>();
-    hue.hue = home._hue;
-    hue.saturation = home._sturation;
+    UIHue::addHomeColor(*me_bg);
     TapCell::start();
 }
 
