@@ -24,8 +24,6 @@ constexpr float kRowsY5[] = {360, 180, 0, -180, -360};
 constexpr Color kHolidayTint{1, 0, 0, 0.2f};
 constexpr Color kBadgeTint{0, 0.8f, 1, 1};
 constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kSunday = Color::hex(0xe8566f);
-constexpr Color kSaturday = Color::hex(0x3d8fd6);
 
 /// A month's name as the Japanese calendar writes it.
 std::string monthName(int month) { return fmt::format("{}月", month); }
