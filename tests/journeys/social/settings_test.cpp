@@ -28,7 +28,8 @@ struct SettingsScreen : SocialJourney {
     void pickTalent(std::string_view code) {
         app().untilReachable("@TalentIcon(Clone)");
         const auto icons = Object::find("OptionTalentPick")->allInChildren<IconButtonController>();
-        const auto icon = std::ranges::find(icons, common::talentByCode(code)->name, &IconButtonController::_tarentName);
+        const auto icon =
+            std::ranges::find(icons, common::talentByCode(code)->name, &IconButtonController::_tarentName);
         tap(driver::Point::fromScreen((*icon)->object().position()));
         tap("はい");
     }
