@@ -8,6 +8,11 @@
 namespace app {
 namespace {
 
+HueShift homeColor() {
+    const auto home = TalentDataConveter::TalentIdToHomeColorData(StatusKeeper::CharaId);
+    return {home._hue, home._sturation};
+}
+
 Graphic& graphicOf(Object& object) {
     // A card's first graphic is its shadow.
     Graphic* image = object.tryGet<Image>();
@@ -19,17 +24,17 @@ Graphic& graphicOf(Object& object) {
 UIHue& UIHue::addHomeColor(Object& object) { return addHomeColor(graphicOf(object)); }
 
 UIHue& UIHue::addHomeColor(Graphic& graphic) {
-    const auto home = TalentDataConveter::TalentIdToHomeColorData(StatusKeeper::CharaId);
+    const HueShift home = homeColor();
     UIHue* tint = of(graphic);
     if (!tint) {
         tint = &graphic.object().add<UIHue>();
         tint->img = graphic;
     }
     tint->setEnabled(true);
-    tint->hue = home._hue;
-    tint->saturation = home._sturation;
-    // Shown from the first picture on, whenever the next update comes.
-    graphic.hueShift = {tint->hue, tint->saturation};
+    tint->hue = home.hue;
+    tint->saturation = home.saturation;
+    // Shown from the next picture on, whenever the next update comes.
+    graphic.hueShift = home;
     return *tint;
 }
 
@@ -54,8 +59,12 @@ void UI_ColorInit::tint(Graphic& graphic) {
     UI_ColorInit* init = graphic.object().tryGetInParents<UI_ColorInit>();
     if (!init || init->applied_) {
         UIHue::addHomeColor(graphic);
-    } else if (std::ranges::find(init->waiting_, &graphic, &Ref<Graphic>::get) == init->waiting_.end()) {
-        init->waiting_.emplace_back(graphic);
+    } else {
+        if (std::ranges::find(init->waiting_, &graphic, &Ref<Graphic>::get) == init->waiting_.end()) {
+            init->waiting_.emplace_back(graphic);
+        }
+        // A picture drawn before the screen's tint is applied already shows the colour.
+        graphic.hueShift = homeColor();
     }
 }
 

@@ -35,6 +35,7 @@ TEST_F(Components, WhatTheKitDrawsInTheAccentTakesTheHomeColourThroughTheScreens
     auto& init = screen.add<UI_ColorInit>();
     Text& early = kit::label(screen, "Early", at::fill(), "", kit::kBody.in(kit::kAccentDeep));
     Text& plain = kit::label(screen, "Plain", at::fill(), "", kit::kBody);
+    EXPECT_FALSE(UIHue::of(early)) << "not before the screen's tint is applied";
     step();
     EXPECT_FALSE(init.initflag);
     ASSERT_TRUE(UIHue::of(early)) << "the screen's tint gave it a UIHue";
