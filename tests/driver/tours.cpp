@@ -199,7 +199,7 @@ void shops(Driver& app) {
     tapInTurn(app, {"OK", "もどる", "ルームアイテム", "ポスター", "もどる", "アクセサリー・マスコット", "ぼうし",
                     "マスコット", "にゃんこ"});
     app.untilScene("ShopMascotPick");
-    tapInTurn(app, {"@HeaderBackButton", "@HeaderBackButton"});
+    tapInTurn(app, {"@HeaderBackButton"});
     app.untilScene("ItemShopEvent");
     tapInTurn(app, {"もどる", "チャットストーリー", "もどる", "@HeaderBackButton"});
     app.untilScene("Shop");

@@ -33,6 +33,10 @@ void Reply::applyToUserState() const {
     using State = StatusKeeper;
     copy(envelope.userid, State::UserID);
     copy(envelope.userName, State::UserName);
+    // The server tells the profile of a registered user and the placeholder to one who has yet to register, so its
+    // word keeps the flag right wherever the reply comes: after a sign-in that the logo missed, or a registration
+    // whose reply was lost.
+    if (envelope.userName) State::FirstUser = *envelope.userName == State::kUnknownName;
     copy(envelope.coin, State::Coin);
     copy(envelope.dia, State::Dia);
     copy(envelope.stamina, State::Stamina);

@@ -32,6 +32,17 @@ bool has(std::string_view bundle) {
     return file && files::exists(*file);
 }
 
+Kept::Kept(std::string_view bundle) : bundle_(bundle) {
+    if (const auto file = fileOf(bundle)) bytes_ = files::read(*file);
+}
+
+void Kept::putBack() const {
+    const auto file = fileOf(bundle_);
+    if (!file) return;
+    const bool done = bytes_ ? files::write(*file, *bytes_) : files::remove(*file);
+    if (!done) logs::error("The cached {} could not be put back", bundle_);
+}
+
 std::vector<Entry> parseRemoteList(std::string_view list) {
     std::vector<Entry> entries;
     std::set<std::string> names;

@@ -24,6 +24,19 @@ std::optional<std::filesystem::path> fileOf(std::string_view bundle);
 
 bool has(std::string_view bundle);
 
+/// A cached bundle's file as it is now, to be put back if what replaces it is not wanted after all.
+class Kept {
+public:
+    explicit Kept(std::string_view bundle);
+
+    /// Writes the kept file back; a bundle that was not cached is removed again.
+    void putBack() const;
+
+private:
+    std::string bundle_;
+    std::optional<std::string> bytes_;
+};
+
 /// One line of the list.
 struct Entry {
     std::string name;

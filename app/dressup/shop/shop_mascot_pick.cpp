@@ -64,11 +64,12 @@ void buildShopMascotPick(Object& root) {
     auto& pick = root.add<ShopMascotPick>();
     Object& body = kit::page(root, "MASCOT LIST", {});
     auto& switcher = kit::group(body, "MascotButtons").add<MascotPick_MascotButtonsController>();
-    switcher.leave = {&pick, &ShopMascotPick::MoveToSceneShopListMascot};
     pick._mascotbuttons = switcher.object();
+    // The accessory shop chose the group, so back leads there at once, from a group as from the list.
     pick._maincontroller = buildMascotPicker(
         body, switcher, [](Object& icon) { icon.add<ShopMascotPick_ButtonFunction>(); },
-        [](Object& controller) -> MascotPick_init& { return controller.add<ShopMascotPick_init>(); });
+        [](Object& controller) -> MascotPick_init& { return controller.add<ShopMascotPick_init>(); },
+        {&pick, &ShopMascotPick::MoveToSceneShopListMascot});
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/backend/bundles/pictures.h"
+#include "app/frame/components/tint.h"
 #include "app/frame/state/status_keeper.h"
 #include "common/roster.h"
 
@@ -15,7 +16,7 @@ void loadFavouritePicture(std::string_view prefix, Callback<const Sprite&> done)
 void showFavouritePicture(Image& image, const Sprite& picture) {
     if (!picture) return;
     image.sprite = picture;
-    image.hueShift = {};
+    UI_ColorInit::untint(image);
 }
 
 void HeaderSystem_Init::start() {

@@ -52,6 +52,7 @@ void MoveBlock::Drag() {
     if (!dragModeOn) return;
     object().get<Image>().color = kLifted;
     object().setPosition({input::pointerPosition(), 0});
+    // Over the other icons. The home menu reads their order only before it is ready: see `buildTopMenu`.
     object().setSiblingIndex(kFeatureCount);
 }
 

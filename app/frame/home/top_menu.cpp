@@ -209,6 +209,7 @@ void TopMenu::loadNextIcon() {
 }
 
 void TopMenu::onIcon(const Sprite& picture) {
+    // Still in the features' order: see `buildTopMenu`.
     showFavouritePicture(_mainicon->child(cnt++).get<Image>(), picture);
     loadNextIcon();
 }
@@ -254,7 +255,13 @@ void buildTopMenu(Object& root) {
 
     kit::panel(root, "Sheet", at::fill(0, kSkyHeight, 0, -kit::kDialogRadius), kit::kPage, kit::kDialogRadius);
     menu.newsObj = buildNewsTicker(root, at::top(kSkyHeight + 22, 52, kit::kMargin));
-    menu._mainicon = menu.iconParentObj = kit::group(root, "Icons", iconArea());
+    // One object under two names. As `iconParentObj` it holds the icons, and a drag brings the dragged one to its end
+    // so that it lies over the rest. As `_mainicon` its children take the talent's pictures in the features' order,
+    // which holds only while the order is that in which the icons were made: the pictures are all set before the
+    // screen is ready, behind the guard, when no drag can have happened.
+    Object& icons = kit::group(root, "Icons", iconArea());
+    menu.iconParentObj = icons;
+    menu._mainicon = icons;
     menu.iconSample = {"Icon", buildIcon};
     for (const Feature& feature : kFeatures) menu.iconSpriteList.push_back(resource<Sprite>("Home/" + feature.picture));
 

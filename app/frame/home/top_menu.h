@@ -33,6 +33,7 @@ public:
     /// The latest reply. It outlives the screen, for the gift box and the puzzle.
     static inline TopMenuList iconOrderList;
 
+    /// Holds the feature icons; the same object as `_mainicon`.
     Ref<Object> iconParentObj;
     Template iconSample;
     Ref<Object> giftIcon;
@@ -41,7 +42,10 @@ public:
     std::vector<Sprite> iconSpriteList;
     /// The circle that grows from a tapped icon.
     Ref<Object> _animation;
-    Ref<Object> _homebg, _talenticon, _mainicon;
+    Ref<Object> _homebg, _talenticon;
+    /// Whose children take the feature pictures, in the features' order; the same object as `iconParentObj`, whose
+    /// child order a drag changes once the screen is ready.
+    Ref<Object> _mainicon;
     Clip bgm_TopMenu;
 
     /// Both in the order of the features.

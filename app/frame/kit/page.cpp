@@ -1,5 +1,6 @@
 #include "app/frame/kit/page.h"
 
+#include "app/frame/components/tint.h"
 #include "app/frame/header/header_system.h"
 #include "app/frame/header/transition_menu.h"
 #include "app/frame/kit/controls.h"
@@ -8,6 +9,7 @@ namespace app::kit {
 
 Object& page(Object& host, std::string title, Callback<> onBack, const PageOptions& options) {
     Canvas::cover(host, kOrderPage);
+    host.getOrAdd<UI_ColorInit>();
     if (!options.backdrop.empty()) backdrop(host, options.backdrop);
     Object& body = group(host, options.bodyName, at::fill(0, kHeaderHeight, 0, 0));
     header(host, std::move(title), std::move(onBack), options.menu);

@@ -13,7 +13,7 @@ struct PageOptions {
 };
 
 /// Makes `host` a canvas with a backdrop, a body and a header, and gives the body, which fills the screen below the
-/// header.
+/// header. The host gets the `UI_ColorInit` that tints the page, unless it has one.
 Object& page(Object& host, std::string title, Callback<> onBack, const PageOptions& options = {});
 
 /// Adds the bar "HeaderSystem" to the top of `parent`: the favourite talent's picture, the title "HeaderTitleFont",

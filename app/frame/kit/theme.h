@@ -62,8 +62,8 @@ inline constexpr Type kSmall = kBody.sized(24).in(kSecondary);
 inline constexpr Type kHeading = kBody.sized(32).bold();
 inline constexpr Type kTitle = kBody.sized(38).bold();
 
-/// Turns a graphic drawn in the accent to the favourite talent's colour, if there is a favourite. The kit does this
-/// itself for whatever it is asked to draw in an accent colour.
+/// Turns a graphic drawn in the accent to the favourite talent's colour, if there is a favourite, through the screen's
+/// `UI_ColorInit` (every page has one). The kit does this itself for whatever it is asked to draw in an accent colour.
 void tint(Graphic& graphic);
 
 /// Tints `graphic` if `color` is one of the accent colours, and takes any tint off it otherwise.

@@ -70,8 +70,6 @@ void Title::onStamina(const std::string& reply) {
     getStamina = json::read<GetStamina>(reply);
     StatusKeeper::Stamina = getStamina.stamina;
     StatusKeeper::StaminaTime = getStamina.staminaTime;
-    // Decided anew, because the logo's sign-in may have failed and this request made the first that worked.
-    StatusKeeper::FirstUser = StatusKeeper::UserName == StatusKeeper::kUnknownName;
     DispatchEvent(StatusKeeper::FirstUser ? VelmorEvent::FIRST_LOGIN : VelmorEvent::TOP_MENU);
 }
 

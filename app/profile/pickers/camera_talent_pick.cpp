@@ -22,7 +22,7 @@ class PickCount : public Component {
     }
 };
 
-/// Shows the picks in the foot, in the order picked.
+/// Shows the picks in the foot, in the order picked. They are only shown: a pick is taken back on its icon.
 class PickedTalents : public Component {
 public:
     Ref<Object> _MianController;
@@ -36,7 +36,6 @@ private:
             Object& slot = object().child(i);
             slot.setActive(i < std::ssize(picks));
             if (!slot.active()) continue;
-            slot.get<CameraTalentPick_ButtonFunction>()._tarentName = picks[i];
             slot.child("Icon").get<Image>().sprite =
                 resource<Sprite>("Talent_Icons/" + TalentDataConveter::TalentNameToDataNameConvert(picks[i], "tr"));
         }
@@ -154,8 +153,6 @@ void buildCameraTalentPick(Object& root) {
         Object& slot = kit::card(picked, fmt::format("Pick{}", i), at::left(i * (kPickSize + kit::kGap), kPickSize),
                                  kit::kPage, kit::kPill);
         kit::picture(slot, "Icon", at::fill(4)).cornerRadius = kPickSize / 2;
-        kit::addButton(slot);
-        slot.add<CameraTalentPick_ButtonFunction>();
     }
     kit::button(foot, "GoButton", at::midRight(kit::kMargin, {280, kit::kTouch}).movedBy({0, kit::kDialogRadius / 2}),
                 "けってい", {&picker, &CameraTalentPick::Decide}, kit::Style::Primary, "photo_camera");

@@ -57,7 +57,8 @@ private:
     void setClickable(bool clickable);
 };
 
-/// On each picked talent in the foot of the picker: a tap asks to make that talent's mascot the user's own.
+/// A confirmation for one talent's icon that makes that talent's mascot the user's own. The picker does not use it: its
+/// foot only shows the picks, and no screen carries this.
 class CameraTalentPick_ButtonFunction : public PickConfirmation {
 public:
     std::string _tarentName;

@@ -169,9 +169,10 @@ void buildMascotGroups(Object& body, Switcher& switcher) {
     }
 }
 
-Object& buildMascotPicker(Object& body, Switcher& switcher, Builder extendIcon, const AddMascotGrid& addGrid) {
+Object& buildMascotPicker(Object& body, Switcher& switcher, Builder extendIcon, const AddMascotGrid& addGrid,
+                          Callback<> back) {
     buildMascotGroups(body, switcher);
-    kit::backButton(*switcher._headersystem, {&switcher, &Switcher::DispMascotList});
+    kit::backButton(*switcher._headersystem, back ? std::move(back) : Callback<>{&switcher, &Switcher::DispMascotList});
     Object& controller = body.addChild("MainController");
     MascotPick_init& grid = addGrid ? addGrid(controller) : controller.add<MascotPick_init>();
     grid.Icon = mascotIconTemplate(std::move(extendIcon));

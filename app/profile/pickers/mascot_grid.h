@@ -102,9 +102,10 @@ void buildMascotGroups(Object& body, MascotPick_MascotButtonsController& switche
 using AddMascotGrid = std::function<MascotPick_init&(Object& controller)>;
 
 /// A whole picker in a page's `body`, with its back button and `extendIcon` as for `mascotIconTemplate`. Gives the
-/// object "MainController".
+/// object "MainController". The back button goes from a group to the list of groups, and from there to `switcher`'s
+/// `leave`, unless `back` says where it leads at once.
 Object& buildMascotPicker(Object& body, MascotPick_MascotButtonsController& switcher, Builder extendIcon,
-                          const AddMascotGrid& addGrid = {});
+                          const AddMascotGrid& addGrid = {}, Callback<> back = {});
 
 /// The icon for `MascotPick_init::Icon`; `extend` adds the picker's own behaviour.
 Template mascotIconTemplate(Builder extend);

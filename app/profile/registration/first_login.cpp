@@ -147,7 +147,7 @@ void FirstLogin::TestStaminaRec() {
     api::post("profileset", ProfileSetJson{}, {this, &FirstLogin::getJson}, {this, &FirstLogin::undoRegistration});
 }
 
-// The title tells a new user by the name, and the form expects talent codes.
+// Until the server holds the profile the user keeps the placeholder name, and the form expects talent codes.
 void FirstLogin::undoRegistration() {
     StatusKeeper::UserName = StatusKeeper::kUnknownName;
     StatusKeeper::CharaId = pickedTalent_;

@@ -4,6 +4,7 @@
 #include "app/backend/api/api_connect_manager.h"
 #include "app/backend/api/records.h"
 #include "app/backend/bundles/asset_bundle_load_manager.h"
+#include "app/backend/bundles/bundle_cache.h"
 #include "app/frame/kit/page.h"
 #include "app/profile/roster/talent_data_conveter.h"
 #include "app/profile/settings/option.h"
@@ -40,8 +41,14 @@ std::string OptionTalentPick_ButtonFuction::question() const {
 
 void OptionTalentPick_ButtonFuction::Yes() {
     const std::string& name = object().get<IconButtonController>()._tarentName;
-    const Callback<> undo =
+    // The old talent's pictures stay with the old choice when the new one is not saved.
+    const auto kept = std::make_shared<const bundleCache::Kept>(bundleCache::kInterfaceBundle);
+    const Callback<> takeBack =
         choose(*this, StatusKeeper::CharaId, TalentDataConveter::TalentNameToDataNameConvert(name, ""));
+    const Callback<> undo{this, [kept, takeBack] {
+                              kept->putBack();
+                              takeBack();
+                          }};
     const auto save = [this, undo] { saveAndReturn<OptionTalentPick>(*this, "username", SendUserName(), undo); };
     AssetBundleLoadManager::Instance().FirebaseLoadingUiColor({this, save}, undo);
 }

@@ -8,8 +8,6 @@
 #include "app/frame/kit/dialog.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
-#include "app/frame/state/status_keeper.h"
-#include "app/profile/roster/talent_data_conveter.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
@@ -26,8 +24,6 @@ constexpr float kRowsY5[] = {360, 180, 0, -180, -360};
 constexpr Color kHolidayTint{1, 0, 0, 0.2f};
 constexpr Color kBadgeTint{0, 0.8f, 1, 1};
 constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kSunday = Color::hex(0xe8566f);
-constexpr Color kSaturday = Color::hex(0x3d8fd6);
 
 /// A month's name as the Japanese calendar writes it.
 std::string monthName(int month) { return fmt::format("{}月", month); }
@@ -45,10 +41,7 @@ void Day_Button::onDestroy() {
 }
 
 void Memo_Cal::start() {
-    const auto home = TalentDataConveter::TalentIdToHomeColorData(StatusKeeper::CharaId);
-    auto& hue = me_bg->add<UIHue>();
-    hue.hue = home._hue;
-    hue.saturation = home._sturation;
+    UIHue::addHomeColor(*me_bg);
     TapCell::start();
 }
 

@@ -16,6 +16,10 @@ using common::calendar::GetCalender;
 using common::calendar::Official;
 using common::calendar::Schedule;
 
+/// The ink of Sundays, which holidays share, and of Saturdays: for the weekdays' heads and the days' numbers alike.
+inline constexpr Color kSunday = Color::hex(0xe8566f);
+inline constexpr Color kSaturday = Color::hex(0x3d8fd6);
+
 /// A day cell: raises "button_click" on itself when the finger goes down; nothing listens.
 class Day_Button : public TapCell {
 public:

@@ -14,8 +14,6 @@ constexpr float kCellWidth = 95;
 constexpr float kMonthBarTop = 136;
 constexpr float kWeekdaysTop = 240;
 constexpr float kGridTop = 292;
-constexpr Color kSunday = Color::hex(0xe8566f);
-constexpr Color kSaturday = Color::hex(0x3d8fd6);
 
 /// A day cell of `height`: its number, the icons of two categories and the memo's badge. It stays hidden and blank
 /// until the screen fills it.

@@ -2,6 +2,8 @@
 #include "app/frame/components/spatial.h"
 #include "app/frame/components/switches.h"
 #include "app/frame/components/tint.h"
+#include "app/frame/header/header_system.h"
+#include "app/frame/kit/kit.h"
 #include "app/frame/state/status_keeper.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/support/touch_test_base.h"
@@ -24,6 +26,38 @@ TEST_F(Components, TheHomeColourIsOnTheGraphicBeforeItIsRevealed) {
     step();
     EXPECT_EQ(image.color, Color::white());
     EXPECT_EQ(image.hueShift, (HueShift{198, 1.6f}));
+}
+
+TEST_F(Components, WhatTheKitDrawsInTheAccentTakesTheHomeColourThroughTheScreensTint) {
+    StatusKeeper::CharaId = "0103";
+    const HueShift home{198, 1.6f};
+    Object& screen = canvas.addChild("Screen");
+    auto& init = screen.add<UI_ColorInit>();
+    Text& early = kit::label(screen, "Early", at::fill(), "", kit::kBody.in(kit::kAccentDeep));
+    Text& plain = kit::label(screen, "Plain", at::fill(), "", kit::kBody);
+    EXPECT_FALSE(UIHue::of(early)) << "not before the screen's tint is applied";
+    step();
+    EXPECT_FALSE(init.initflag);
+    ASSERT_TRUE(UIHue::of(early)) << "the screen's tint gave it a UIHue";
+    EXPECT_EQ(UIHue::of(early)->hue, home.hue);
+    EXPECT_EQ(early.hueShift, home);
+    EXPECT_EQ(plain.hueShift, HueShift{});
+    step();
+    EXPECT_TRUE(init.initflag);
+
+    Text& late = kit::label(screen, "Late", at::fill(), "", kit::kBody.in(kit::kAccent));
+    EXPECT_EQ(late.hueShift, home) << "once the screen is tinted, at once";
+    kit::setColor(late, kit::kInk);
+    step();
+    EXPECT_EQ(late.hueShift, HueShift{}) << "and taken off again with the accent";
+
+    Image& bar = kit::addPanel(canvas.addChild("Bar"), kit::kAccentShade, 0);
+    step();
+    EXPECT_EQ(bar.hueShift, home) << "without a screen's tint above, at once";
+    // A favourite's own picture is in that colour already.
+    showFavouritePicture(bar, Sprite(Texture::fromPicture(Picture(4, 4, {255, 0, 0, 255}))));
+    step();
+    EXPECT_EQ(bar.hueShift, HueShift{});
 }
 
 TEST_F(Components, ThePopOutButtonIgnoresThePointerWhileItMoves) {

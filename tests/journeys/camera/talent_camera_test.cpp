@@ -6,8 +6,6 @@
 #include "app/room/camera/live_camera.h"
 #include "app/room/chara_camera/chara_camera.h"
 #include "common/stand_picture.h"
-#include "server/core/users.h"
-#include "server/server.h"
 #include "tests/journeys/camera/camera_journey.h"
 
 namespace app {
@@ -82,7 +80,7 @@ TEST_F(TalentCamera, ThreePicksDisableTheRestAndAreKeptForTheNextVisit) {
     EXPECT_EQ(*Object::find("MainController")->get<TalentPickMainController>().TalentPickList, picks);
 }
 
-TEST_F(TalentCamera, PickerScrollsAnOpenedUnitIntoViewAndSetsAPicksMascot) {
+TEST_F(TalentCamera, PickerScrollsAnOpenedUnitIntoViewAndItsFootOnlyShowsThePicks) {
     openCamera();
     openPicker();
     Object& unit = *Object::find("Wendrigo");
@@ -96,24 +94,17 @@ TEST_F(TalentCamera, PickerScrollsAnOpenedUnitIntoViewAndSetsAPicksMascot) {
     tap("ウェンドリゴ");
     EXPECT_GE(last.worldRect().min.y, viewBottom) << "a second opening does not scroll it away";
 
-    const std::string before = StatusKeeper::MascotId;
+    const std::string mascot = StatusKeeper::MascotId;
     tap(driver::Point::fromScreen(last.worldRect().centre()));
-    tap("@Picks/Pick0");
-    const std::string& name = Object::find("Picks/Pick0")->get<CameraTalentPick_ButtonFunction>()._tarentName;
-    EXPECT_TRUE(sees(name + " を推しメンに設定しました"));
-    tap("はい");
-    frames(10);
-    const std::string code = TalentDataConveter::TalentNameToDataNameConvert(name, "");
-    const std::string mascot = TalentDataConveter::TalentNameToMascotDataConvert(code, "");
-    EXPECT_NE(mascot, before);
-    EXPECT_NE(mascot, code);
-    EXPECT_EQ(StatusKeeper::MascotId, mascot) << "the mascot's number, which is what a registered user's state holds";
-    EXPECT_EQ(scene(), "CameraTalentPick") << "the picker stays";
-    std::string kept;
-    app().server().transact([&](server::Context& context) {
-        kept = server::users::profile(context, std::stoi(StatusKeeper::UserID)).mascotId;
-    });
-    EXPECT_EQ(kept, mascot) << "saved";
+    Object& pick = *Object::find("Picks/Pick0");
+    ASSERT_TRUE(pick.active());
+    tap(driver::Point::fromScreen(pick.worldRect().centre()));
+    frames(30);
+    EXPECT_FALSE(sees("を推しメンに設定しました")) << "a pick in the foot asks nothing";
+    EXPECT_FALSE(pick.tryGet<CameraTalentPick_ButtonFunction>());
+    EXPECT_EQ(StatusKeeper::MascotId, mascot);
+    EXPECT_EQ(CameraTalentPickButton::Get_buttonClickNum(), 1) << "nor does it take the pick back";
+    EXPECT_EQ(scene(), "CameraTalentPick");
 }
 
 TEST_F(TalentCamera, MovesAndSizesAPictureAndSavesTheShotWithoutTheControls) {

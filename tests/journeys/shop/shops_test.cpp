@@ -203,8 +203,9 @@ TEST_F(Shops, AMascotIsBoughtStaysMarkedAsOwnedAndIsThenDressedUp) {
     EXPECT_TRUE(owns(first.mascotNumber));
     tap("OK");
 
+    const auto& groups = Object::find("MascotButtons")->get<MascotPick_MascotButtonsController>();
     tap("@HeaderBackButton");
-    tap("@HeaderBackButton");
+    EXPECT_FALSE(groups._sceneflag) << "back leads to the shop at once, not to the list of groups";
     untilScene("ItemShopEvent");
     untilText("にゃんこ");
     tap("にゃんこ");

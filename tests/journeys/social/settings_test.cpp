@@ -1,7 +1,11 @@
+#include "app/backend/api/crypt.h"
+#include "app/backend/bundles/bundle_cache.h"
 #include "app/frame/state/save_load_manager.h"
 #include "app/profile/pickers/talent_grid.h"
 #include "app/profile/settings/option.h"
 #include "common/roster.h"
+#include "engine/ui/image.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/text.h"
 #include "tests/journeys/social/social_journey.h"
@@ -18,6 +22,16 @@ struct SettingsScreen : SocialJourney {
         http::setInterceptor([=](const http::Request& request, http::Transport network) {
             return request.url.find(part) != std::string::npos ? http::Response{.status = status} : network(request);
         });
+    }
+
+    /// In the talent picker of the settings: picks that talent and says yes.
+    void pickTalent(std::string_view code) {
+        app().untilReachable("@TalentIcon(Clone)");
+        const auto icons = Object::find("OptionTalentPick")->allInChildren<IconButtonController>();
+        const auto icon =
+            std::ranges::find(icons, common::talentByCode(code)->name, &IconButtonController::_tarentName);
+        tap(driver::Point::fromScreen((*icon)->object().position()));
+        tap("はい");
     }
 
     std::set<std::string> topics() {
@@ -93,22 +107,14 @@ TEST_F(SettingsScreen, ThePickersStoreTheChoiceOrKeepTheOldOneWhenTheDownloadFai
     const std::string before = StatusKeeper::CharaId;
     tapAll({"@Tiles/Profile", "@Talent/Change"});
     untilScene("OptionTalentPick");
-    const auto pickThird = [&] {
-        app().untilReachable("@TalentIcon(Clone)");
-        const auto icons = Object::find("OptionTalentPick")->allInChildren<IconButtonController>();
-        const auto icon =
-            std::ranges::find(icons, common::talentByCode("0103")->name, &IconButtonController::_tarentName);
-        tap(driver::Point::fromScreen((*icon)->object().position()));
-        tap("はい");
-    };
 
     answer("uitalent_", 500);
-    pickThird();
+    pickTalent("0103");
     tap("OK");
     wait(1);
     EXPECT_EQ(StatusKeeper::CharaId, before);
     http::setInterceptor({});
-    pickThird();
+    pickTalent("0103");
     untilScene("Option");
 
     tapAll({"@Mascot/Change", "@MascotButtons/Dog", "@MascotIcon(Clone)", "はい"});
@@ -120,6 +126,32 @@ TEST_F(SettingsScreen, ThePickersStoreTheChoiceOrKeepTheOldOneWhenTheDownloadFai
     tap("@Icons/option");
     untilScene("Option");
     EXPECT_FALSE(option().Profile_view->active()) << "a later visit opens on the menu";
+}
+
+TEST_F(SettingsScreen, ATalentChangeThatIsNotSavedKeepsTheOldTalentsPictures) {
+    launch("Option");
+    const std::string before = StatusKeeper::CharaId;
+    const auto bundle = *bundleCache::fileOf(bundleCache::kInterfaceBundle);
+    const auto cached = files::read(bundle);
+    ASSERT_TRUE(cached);
+    tapAll({"@Tiles/Profile", "@Talent/Change"});
+    untilScene("OptionTalentPick");
+
+    http::setInterceptor([](const http::Request& request, http::Transport network) {
+        if (!request.url.ends_with("/username")) return network(request);
+        return http::Response{.status = 200, .body = Crypt::Encrypt(R"({"error":9,"message":"保存できません"})")};
+    });
+    pickTalent("0103");
+    untilText("保存できません");
+    tap("OK");
+    EXPECT_EQ(StatusKeeper::CharaId, before);
+    EXPECT_TRUE(files::read(bundle) == cached) << "the old talent's bundle is back in the cache";
+    http::setInterceptor({});
+
+    tap("@HeaderBackButton");
+    untilScene("Option");
+    wait(1);
+    EXPECT_EQ(Object::find("HeaderBar")->get<Image>().sprite.name(), "header_" + before);
 }
 
 TEST_F(SettingsScreen, ANameThatIsCancelledEmptyOrRefusedIsNotKept) {

@@ -204,6 +204,18 @@ TEST_F(Startup, AKnownUserWhoseFirstSignInFailsIsNotSentToRegister) {
     EXPECT_FALSE(app().scenesVisited().contains("FirstLogin"));
 }
 
+TEST_F(Startup, TheTitleLeadsByTheFlagThatATransferClears) {
+    launch();
+    untilScene("Title");
+    ASSERT_TRUE(StatusKeeper::FirstUser);
+    // As a transfer leaves it, before any reply has told this device the account's profile.
+    StatusKeeper::FirstUser = false;
+    passTitle();
+    tap("同意する");
+    untilScene("Loading");
+    EXPECT_FALSE(app().scenesVisited().contains("FirstLogin"));
+}
+
 TEST_F(Startup, AnAccountMovesToASecondDevice) {
     launch();
     home();
