@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 /// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied. A colour
 /// that comes out much brighter is dimmed, so that white text shows on it as it did before.
 struct HueShift {
@@ -58,6 +60,9 @@ public:
 
     /// Draws onto a render target, the whole of which stands for `units` screen units.
     explicit Painter(Texture& target, Vec2 units = kScreenSize);
+
+    /// Draws nothing, but gathers into `list` what a screen of `pixels` would show, to be drawn later.
+    Painter(DrawList& list, glm::ivec2 pixels);
 
     ~Painter();
 

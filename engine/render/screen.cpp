@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/jobs.h"
+#include "engine/render/batcher.h"
 #include "engine/render/gl.h"
+#include "engine/render/glyph_atlas.h"
 
 namespace engine {
 
@@ -74,6 +76,121 @@ void drawScreen(Painter& painter) {
     drawCaptures();
     drawViews(painter, View::ordered());
 }
+
+namespace {
+
+/// Beyond this many rectangles, the damage is drawn as the one that holds them all.
+constexpr size_t kMostDamaged = 24;
+
+/// Joins overlapping rectangles until none overlap, since a pixel drawn twice would be blended twice.
+std::vector<Rect> disjoint(std::vector<Rect> rects, const Rect& surface) {
+    std::erase_if(rects, [&](Rect& rect) { return (rect = rect.intersection(surface)).empty(); });
+    if (rects.size() > kMostDamaged) {
+        Rect all = rects[0];
+        for (const Rect& rect : rects) all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
+        return {all};
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                if (!rects[i].overlaps(rects[j])) continue;
+                rects[i] = {glm::min(rects[i].min, rects[j].min), glm::max(rects[i].max, rects[j].max)};
+                rects.erase(rects.begin() + j);
+                joined = true;
+            }
+        }
+    }
+    return rects;
+}
+
+/// The rectangles outside which `before` and `after` draw the same pixels. Items alike at the start and at the end are
+/// the same draws in the same order; between them, where as many items were drawn, only those that differ count.
+std::vector<Rect> changesBetween(const DrawList& before, const DrawList& after) {
+    const auto& old = before.items;
+    const auto& now = after.items;
+    const size_t shorter = std::min(old.size(), now.size());
+    size_t head = 0;
+    while (head < shorter && old[head].looksLike(now[head], before, after)) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && old[old.size() - 1 - tail].looksLike(now[now.size() - 1 - tail], before, after)) {
+        ++tail;
+    }
+    const std::span oldMiddle(old.data() + head, old.size() - head - tail);
+    const std::span nowMiddle(now.data() + head, now.size() - head - tail);
+    const bool sameCount = oldMiddle.size() == nowMiddle.size();
+
+    std::vector<Rect> changed;
+    for (size_t i = 0; i < std::max(oldMiddle.size(), nowMiddle.size()); ++i) {
+        if (sameCount && oldMiddle[i].looksLike(nowMiddle[i], before, after)) continue;
+        if (i < oldMiddle.size()) changed.push_back(oldMiddle[i].bounds);
+        if (i < nowMiddle.size()) changed.push_back(nowMiddle[i].bounds);
+    }
+    return changed;
+}
+
+}  // namespace
+
+KeptScreen::KeptScreen() : last_(std::make_unique<DrawList>()), now_(std::make_unique<DrawList>()) {}
+
+KeptScreen::~KeptScreen() = default;
+
+bool KeptScreen::gather() {
+    now_->points.clear();
+    now_->items.clear();
+    const uint64_t atlas = GlyphAtlas::instance().stamp();
+    {
+        Painter painter(*now_, glm::ivec2(picture_->size()));
+        drawViews(painter, View::ordered());
+    }
+    return GlyphAtlas::instance().stamp() == atlas;
+}
+
+bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
+    drawCaptures();
+    if (!picture_ || glm::ivec2(picture_->size()) != pixels) {
+        picture_ = Texture::renderTarget(pixels.x, pixels.y);
+        whole = true;
+    }
+    const Rect surface{{0, 0}, pixels};
+    // Once more if the atlas had to be emptied, which leaves room for this frame's glyphs; if even that is not enough,
+    // the views are drawn as they are gathered, all of them.
+    if (!gather() && !gather()) {
+        Painter painter(*picture_);
+        drawViews(painter, View::ordered());
+        damage_ = {surface};
+        lastShown_ = false;
+        return true;
+    }
+
+    const std::vector<Rect> damage =
+        whole || !lastShown_ ? std::vector{surface} : disjoint(changesBetween(*last_, *now_), surface);
+    Batcher batcher(picture_.get(), surface);
+    for (const Rect& rect : damage) batcher.draw(*now_, rect);
+    damage_ = damage;
+    std::swap(last_, now_);
+    // What is kept only to be compared need not keep its textures.
+    for (DrawList::Item& item : last_->items) item.material.texture.reset();
+    lastShown_ = true;
+    return !damage.empty();
+}
+
+void KeptScreen::show(glm::ivec2 origin, glm::ivec2 windowPixels, bool whole) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (whole) {
+        if (picture_->size() != Vec2(windowPixels)) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        picture_->copyTo(origin, {{0, 0}, picture_->size()});
+    } else {
+        for (const Rect& rect : damage_) picture_->copyTo(origin, rect);
+    }
+    glFlush();
+}
+
+Picture KeptScreen::read() const { return picture_->read(); }
 
 void drawCaptures() {
     // One part a frame: the drawing, and once the driver has done its own, the reading back.
