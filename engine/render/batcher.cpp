@@ -222,11 +222,15 @@ void Batcher::draw(const DrawList& list, const Rect& within) {
 }
 
 bool DrawList::Item::looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const {
+    return stamp == other.stamp && drawnAs(other, list, otherList);
+}
+
+bool DrawList::Item::drawnAs(const Item& other, const DrawList& list, const DrawList& otherList) const {
     const Batcher::Material& a = material;
     const Batcher::Material& b = other.material;
-    if (stamp != other.stamp || count != other.count || clearColor != other.clearColor || bounds != other.bounds ||
-        a.glyphs != b.glyphs || a.minified != b.minified || a.smoothed != b.smoothed || a.blended != b.blended ||
-        a.hueShift != b.hueShift || a.clip != b.clip) {
+    if (count != other.count || clearColor != other.clearColor || bounds != other.bounds || a.glyphs != b.glyphs ||
+        a.minified != b.minified || a.smoothed != b.smoothed || a.blended != b.blended || a.hueShift != b.hueShift ||
+        a.clip != b.clip) {
         return false;
     }
     return count == 0 ||

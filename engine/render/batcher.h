@@ -57,6 +57,8 @@ public:
     void clear(const Rect& pixels, Vec4 color);
     void flush();
 
+    bool recording() const { return list_ != nullptr; }
+
 private:
     struct Batch {
         Material material;
@@ -94,8 +96,10 @@ struct DrawList {
         /// The whole pixels that it may change.
         Rect bounds;
 
-        /// Whether drawing either changes the same pixels in the same way, the texture aside.
+        /// Whether drawing either changes the same pixels in the same way.
         bool looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const;
+        /// The same, but for what the texture, or the atlas, holds.
+        bool drawnAs(const Item& other, const DrawList& list, const DrawList& otherList) const;
     };
 
     std::vector<Batcher::Point> points;

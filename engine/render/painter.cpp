@@ -300,6 +300,8 @@ void Painter::setTransform(const Mat4& localToScreen) {
 
 glm::ivec2 Painter::pixelsOf(Vec2 size) const { return glm::round(Vec2(state_->screenToPixels * Vec4(size, 0, 0))); }
 
+bool Painter::recording() const { return state_->batcher.recording(); }
+
 void Painter::setHueShift(HueShift shift) { state_->hueShift = shift; }
 
 void Painter::setBlend(Blend blend) { state_->blend = blend; }

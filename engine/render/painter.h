@@ -79,6 +79,9 @@ public:
     void popClip();
     void popAllClips();
 
+    /// Whether it gathers a draw list rather than drawing.
+    bool recording() const;
+
     /// How many pixels of the surface a size in screen units covers.
     glm::ivec2 pixelsOf(Vec2 size) const;
 

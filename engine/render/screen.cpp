@@ -5,6 +5,7 @@
 
 #include "engine/core/jobs.h"
 #include "engine/render/batcher.h"
+#include "engine/render/changes.h"
 #include "engine/render/gl.h"
 #include "engine/render/glyph_atlas.h"
 
@@ -79,53 +80,50 @@ void drawScreen(Painter& painter) {
 
 namespace {
 
-/// Beyond this many rectangles, the damage is drawn as the one that holds them all.
-constexpr size_t kMostDamaged = 24;
-
-/// Joins overlapping rectangles until none overlap, since a pixel drawn twice would be blended twice.
-std::vector<Rect> disjoint(std::vector<Rect> rects, const Rect& surface) {
-    std::erase_if(rects, [&](Rect& rect) { return (rect = rect.intersection(surface)).empty(); });
-    if (rects.size() > kMostDamaged) {
-        Rect all = rects[0];
-        for (const Rect& rect : rects) all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
-        return {all};
-    }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < rects.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
-                if (!rects[i].overlaps(rects[j])) continue;
-                rects[i] = {glm::min(rects[i].min, rects[j].min), glm::max(rects[i].max, rects[j].max)};
-                rects.erase(rects.begin() + j);
-                joined = true;
-            }
+/// Where an item shows a texture of which only some parts changed, the screen's pixels that show those parts.
+std::optional<std::vector<Rect>> changedPartsOf(const DrawList::Item& item, const DrawList& list, uint64_t since) {
+    const Texture* texture = item.material.texture.get();
+    const std::vector<Rect>* parts = texture ? texture->changedSince(since) : nullptr;
+    if (!parts || item.count < 3) return std::nullopt;
+    // The first triangle gives the map from the texture to the screen.
+    const Batcher::Point* corner = &list.points[item.first];
+    const glm::mat2 uvAxes(corner[1].uv - corner[0].uv, corner[2].uv - corner[0].uv);
+    if (std::abs(glm::determinant(uvAxes)) < 1e-9f) return std::nullopt;
+    const glm::mat2 toScreen =
+        glm::mat2(corner[1].position - corner[0].position, corner[2].position - corner[0].position) *
+        glm::inverse(uvAxes);
+    const auto place = [&](Vec2 texel) {
+        return corner[0].position + toScreen * (texel / texture->size() - corner[0].uv);
+    };
+    std::vector<Rect> shown;
+    for (const Rect& part : *parts) {
+        Vec2 low = place(part.min), high = low;
+        for (const Vec2 at : {Vec2(part.max), Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+            low = glm::min(low, place(at));
+            high = glm::max(high, place(at));
         }
+        // As for the item's bounds, a pixel to spare, and one more for a picture that is smoothed on the way.
+        shown.push_back(Rect{glm::floor(low) - 2.f, glm::ceil(high) + 2.f}.intersection(item.bounds));
     }
-    return rects;
+    return shown;
 }
 
-/// The rectangles outside which `before` and `after` draw the same pixels. Items alike at the start and at the end are
-/// the same draws in the same order; between them, where as many items were drawn, only those that differ count.
+/// The rectangles outside which `before` and `after` draw the same pixels.
 std::vector<Rect> changesBetween(const DrawList& before, const DrawList& after) {
-    const auto& old = before.items;
-    const auto& now = after.items;
-    const size_t shorter = std::min(old.size(), now.size());
-    size_t head = 0;
-    while (head < shorter && old[head].looksLike(now[head], before, after)) ++head;
-    size_t tail = 0;
-    while (tail < shorter - head && old[old.size() - 1 - tail].looksLike(now[now.size() - 1 - tail], before, after)) {
-        ++tail;
-    }
-    const std::span oldMiddle(old.data() + head, old.size() - head - tail);
-    const std::span nowMiddle(now.data() + head, now.size() - head - tail);
-    const bool sameCount = oldMiddle.size() == nowMiddle.size();
-
     std::vector<Rect> changed;
-    for (size_t i = 0; i < std::max(oldMiddle.size(), nowMiddle.size()); ++i) {
-        if (sameCount && oldMiddle[i].looksLike(nowMiddle[i], before, after)) continue;
-        if (i < oldMiddle.size()) changed.push_back(oldMiddle[i].bounds);
-        if (i < nowMiddle.size()) changed.push_back(nowMiddle[i].bounds);
-    }
+    forEachChange(
+        std::span<const DrawList::Item>(before.items), std::span<const DrawList::Item>(after.items),
+        [&](const DrawList::Item& was, const DrawList::Item& is) { return was.looksLike(is, before, after); },
+        [&](const DrawList::Item* was, const DrawList::Item* is) {
+            if (was && is && was->stamp != is->stamp && was->drawnAs(*is, before, after)) {
+                if (auto parts = changedPartsOf(*is, after, was->stamp)) {
+                    std::ranges::copy(*parts, back_inserter(changed));
+                    return;
+                }
+            }
+            if (was) changed.push_back(was->bounds);
+            if (is) changed.push_back(is->bounds);
+        });
     return changed;
 }
 
@@ -164,7 +162,7 @@ bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
     }
 
     const std::vector<Rect> damage =
-        whole || !lastShown_ ? std::vector{surface} : disjoint(changesBetween(*last_, *now_), surface);
+        whole || !lastShown_ ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
     Batcher batcher(picture_.get(), surface);
     for (const Rect& rect : damage) batcher.draw(*now_, rect);
     damage_ = damage;

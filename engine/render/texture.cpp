@@ -181,6 +181,7 @@ void Texture::update(Picture picture, Alpha alpha) {
     source_->picture = std::move(picture);
     source_->alpha = alpha;
     stamp_ = newStamp();
+    changedFrom_ = 0;
 }
 
 Texture::Readback Texture::readBack() {
@@ -221,11 +222,17 @@ void Texture::bindAsTarget(bool opaque) {
     traits_ = {.opaque = opaque};
     mipmapsCurrent_ = false;
     stamp_ = newStamp();
+    changedFrom_ = 0;
     if (depthBuffer_) return;
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+}
+
+void Texture::setChangedParts(uint64_t from, std::vector<Rect> parts) {
+    changedFrom_ = from;
+    changedParts_ = std::move(parts);
 }
 
 void Texture::copyTo(glm::ivec2 origin, const Rect& part) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -85,6 +86,13 @@ public:
     /// Smaller copies are made and sampled only where it is `minified`.
     void bind(bool minified);
 
+    /// For the renderer: says that since the stamp `from` only `parts` of a render target changed, in its pixels.
+    void setChangedParts(uint64_t from, std::vector<Rect> parts);
+    /// The parts that changed since the stamp `from`, if that is known.
+    const std::vector<Rect>* changedSince(uint64_t from) const {
+        return from == changedFrom_ && changedFrom_ != 0 ? &changedParts_ : nullptr;
+    }
+
     /// For the renderer: copies `part` of a render target, in its pixels, onto the window's, with the target's lower
     /// left at `origin`.
     void copyTo(glm::ivec2 origin, const Rect& part);
@@ -103,6 +111,9 @@ private:
     int height_;
     std::string name_;
     uint64_t stamp_ = newStamp();
+    /// The stamp since which only `changedParts_` changed; 0 when that is not known.
+    uint64_t changedFrom_ = 0;
+    std::vector<Rect> changedParts_;
     /// The pixels until they are uploaded.
     std::shared_ptr<Source> source_;
     Traits traits_;
