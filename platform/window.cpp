@@ -73,10 +73,14 @@ std::optional<Key> keyOf(const SDL_Keysym& symbol) {
 struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    /// The driver's glFlush.
+    void (*flush)() = nullptr;
     glm::vec2 screenSize{0};
 
     bool closeRequested = false;
     bool inBackground = false;
+    bool exposed = true;
+    bool singleBuffered = false;
     bool mouseHeld = false;
     bool mirrored = false;
     bool composing = false;
@@ -142,6 +146,11 @@ struct Window::State {
     }
 
     void windowChanged(Uint8 change) {
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            change == SDL_WINDOWEVENT_DISPLAY_CHANGED || change == SDL_WINDOWEVENT_SHOWN ||
+            change == SDL_WINDOWEVENT_RESTORED) {
+            exposed = true;
+        }
         if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) inBackground = true;
         if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
             change == SDL_WINDOWEVENT_MAXIMIZED) {
@@ -196,9 +205,24 @@ Window::Window(const Options& options) {
 
     const glm::ivec2 size = options.offscreen ? glm::ivec2(1) : sizeThatFits(options.screenSize);
     const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    state_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                      size.y, SDL_WINDOW_OPENGL | flags);
-    if (state_->window) state_->context = SDL_GL_CreateContext(state_->window);
+    const auto open = [&] {
+        state_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | flags);
+        if (state_->window) state_->context = SDL_GL_CreateContext(state_->window);
+        if (state_->context || !state_->window) return;
+        SDL_DestroyWindow(state_->window);
+        state_->window = nullptr;
+    };
+    // One buffer keeps what was drawn from frame to frame, so that a frame can change only a part of the window, and
+    // the engine copies only finished pixels onto it. Where the display offers no such buffer, two will do.
+    if (!options.offscreen) {
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 0);
+        open();
+        state_->singleBuffered = state_->context != nullptr;
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    }
+    if (!state_->context) open();
+    if (state_->context) state_->flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     if (!state_->context) throw WindowError(fmt::format("cannot open an OpenGL ES 3 window: {}", SDL_GetError()));
 
     if (!options.offscreen) {
@@ -225,6 +249,10 @@ bool Window::closeRequested() const { return state_->closeRequested; }
 
 bool Window::inBackground() const { return state_->inBackground; }
 
+bool Window::takeExposed() { return std::exchange(state_->exposed, false); }
+
+bool Window::keepsPicture() const { return state_->singleBuffered; }
+
 Window::Area Window::screenArea() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(state_->window, &pixels.x, &pixels.y);
@@ -232,7 +260,11 @@ Window::Area Window::screenArea() const {
     return {(pixels - size) / 2, size, pixels};
 }
 
-void Window::present() { SDL_GL_SwapWindow(state_->window); }
+void Window::present() {
+    // With one buffer this does nothing but hand the driver what was drawn.
+    if (state_->singleBuffered) return state_->flush();
+    SDL_GL_SwapWindow(state_->window);
+}
 
 void Window::startTextInput(glm::vec2 min, glm::vec2 max) {
     const glm::ivec2 topLeft = state_->toWindow({min.x, max.y});

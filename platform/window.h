@@ -53,11 +53,19 @@ public:
     /// Whether the window is minimised or hidden.
     bool inBackground() const;
 
+    /// Whether the window was exposed, resized or moved to another display since the last call, so that it must be
+    /// drawn whole.
+    bool takeExposed();
+
     /// Where the screen lies in the window.
     Area screenArea() const;
 
     /// Shows what has been drawn, waiting for the display where it can.
     void present();
+
+    /// Whether what was drawn stays until it is drawn over, so that a frame may draw only what changed. Otherwise
+    /// every frame must be drawn whole. Either way an exposure may lose it (`takeExposed`).
+    bool keepsPicture() const;
 
     /// Turns typing and the input method on, with its candidates beside the rectangle given in screen units.
     void startTextInput(glm::vec2 min, glm::vec2 max);

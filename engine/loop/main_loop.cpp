@@ -64,11 +64,13 @@ private:
         }
     }
 
+    /// Presents a frame only when the picture changed, or the window lost what it showed.
     void draw() {
         const platform::Window::Area area = window_.screenArea();
-        if (area.size != area.windowSize) Painter({0, 0}, area.windowSize).clear(Color::black());
-        Painter painter(area.origin, area.size);
-        drawScreen(painter);
+        const bool exposed = window_.takeExposed() || area.windowSize != windowSize_;
+        windowSize_ = area.windowSize;
+        if (!screen_.update(area.size, exposed) && !exposed) return;
+        screen_.show(area.origin, area.windowSize, exposed || !window_.keepsPicture());
         window_.present();
         if (!std::exchange(shown_, true)) platform::logs::info("the first frame is up");
     }
@@ -77,6 +79,8 @@ private:
     Clock::time_point nextStep_ = Clock::now();
     bool inBackground_ = false;
     bool shown_ = false;
+    KeptScreen screen_;
+    glm::ivec2 windowSize_{0};
     std::optional<Rect> textArea_;
 };
 

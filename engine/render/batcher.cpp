@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -117,13 +119,26 @@ const Program& programFor(bool textured, bool smoothed, bool shifted, bool round
     return program;
 }
 
-void scissor(const Rect& pixels) { glScissor(pixels.min.x, pixels.min.y, pixels.size().x, pixels.size().y); }
+void scissor(const Rect& pixels) {
+    const glm::ivec2 size = glm::max(pixels.size(), Vec2(0));
+    glScissor(pixels.min.x, pixels.min.y, size.x, size.y);
+}
 
 }  // namespace
 
 Batcher::Batcher(Texture* target, const Rect& viewport) : target_(target), viewport_(viewport) { gl::requireContext(); }
 
+Batcher::Batcher(DrawList& list, const Rect& viewport) : list_(&list), viewport_(viewport) {}
+
 std::span<Batcher::Point> Batcher::add(const Material& material, size_t count) {
+    if (list_) {
+        const uint64_t stamp = material.texture  ? material.texture->stamp()
+                               : material.glyphs ? GlyphAtlas::instance().stamp()
+                                                 : 0;
+        list_->items.push_back({.material = material, .stamp = stamp, .first = list_->points.size(), .count = count});
+        list_->points.resize(list_->points.size() + count);
+        return std::span(list_->points).last(count);
+    }
     if (batches_.empty() || batches_.back().material != material) batches_.push_back({material, points_.size(), 0});
     batches_.back().count += count;
     points_.resize(points_.size() + count);
@@ -131,8 +146,18 @@ std::span<Batcher::Point> Batcher::add(const Material& material, size_t count) {
 }
 
 void Batcher::clear(const Rect& pixels, Vec4 color) {
+    if (list_) {
+        finishItems();
+        list_->items.push_back({.clearColor = color, .bounds = pixels});
+        unfinished_ = list_->items.size();
+        return;
+    }
     flush();
     bindSurface();
+    clearNow(pixels, color);
+}
+
+void Batcher::clearNow(const Rect& pixels, Vec4 color) const {
     scissor(pixels);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -140,8 +165,80 @@ void Batcher::clear(const Rect& pixels, Vec4 color) {
 }
 
 void Batcher::flush() {
+    if (list_) return finishItems();
     if (batches_.empty()) return;
     bindSurface();
+    pointAt(points_);
+    for (const Batch& batch : batches_) {
+        apply(batch.material, viewport_);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    points_.clear();
+    batches_.clear();
+}
+
+void Batcher::finishItems() {
+    for (; unfinished_ < list_->items.size(); ++unfinished_) {
+        DrawList::Item& item = list_->items[unfinished_];
+        const std::span<const Point> points(list_->points.data() + item.first, item.count);
+        Vec2 low = points.empty() ? Vec2(0) : points[0].position, high = low;
+        for (const Point& point : points) {
+            low = glm::min(low, point.position);
+            high = glm::max(high, point.position);
+        }
+        // A pixel to spare on each side: whether a pixel on the edge is covered is the rasteriser's to decide.
+        item.bounds = Rect{glm::floor(low) - 1.f, glm::ceil(high) + 1.f}.intersection(item.material.clip.pixels);
+    }
+}
+
+void Batcher::draw(const DrawList& list, const Rect& within) {
+    bindSurface();
+    pointAt(list.points);
+    // Items that follow on with the same material are drawn as one, as they would have been batched.
+    const DrawList::Item* run = nullptr;
+    size_t runEnd = 0;
+    const auto drawRun = [&] {
+        if (!run) return;
+        apply(run->material, within);
+        glDrawArrays(GL_TRIANGLES, run->first, runEnd - run->first);
+        run = nullptr;
+    };
+    for (const DrawList::Item& item : list.items) {
+        const Rect reach = item.bounds.intersection(within);
+        if (reach.empty()) {
+            drawRun();
+            continue;
+        }
+        if (item.clearColor) {
+            drawRun();
+            clearNow(reach, *item.clearColor);
+            continue;
+        }
+        if (run && (run->material != item.material || runEnd != item.first)) drawRun();
+        if (!run) run = &item;
+        runEnd = item.first + item.count;
+    }
+    drawRun();
+}
+
+bool DrawList::Item::looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const {
+    return stamp == other.stamp && drawnAs(other, list, otherList);
+}
+
+bool DrawList::Item::drawnAs(const Item& other, const DrawList& list, const DrawList& otherList) const {
+    const Batcher::Material& a = material;
+    const Batcher::Material& b = other.material;
+    if (count != other.count || clearColor != other.clearColor || bounds != other.bounds || a.glyphs != b.glyphs ||
+        a.minified != b.minified || a.smoothed != b.smoothed || a.blended != b.blended || a.hueShift != b.hueShift ||
+        a.clip != b.clip) {
+        return false;
+    }
+    return count == 0 ||
+           std::memcmp(&list.points[first], &otherList.points[other.first], count * sizeof(Batcher::Point)) == 0;
+}
+
+void Batcher::pointAt(const std::vector<Point>& points) const {
+    if (points.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -149,17 +246,10 @@ void Batcher::flush() {
 
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].position);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].uv);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Point), &points_[0].color);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points.data()->position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &points.data()->uv);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Point), &points.data()->color);
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-
-    for (const Batch& batch : batches_) {
-        apply(batch.material);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-    }
-    points_.clear();
-    batches_.clear();
 }
 
 void Batcher::bindSurface() const {
@@ -172,7 +262,7 @@ void Batcher::bindSurface() const {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void Batcher::apply(const Material& material) const {
+void Batcher::apply(const Material& material, const Rect& within) const {
     const Clip& clip = material.clip;
     const bool shifted = material.hueShift != HueShift{};
     const Program& program =
@@ -193,7 +283,7 @@ void Batcher::apply(const Material& material) const {
     } else {
         glDisable(GL_BLEND);
     }
-    scissor(clip.pixels);
+    scissor(clip.pixels.intersection(within));
 }
 
 }  // namespace engine

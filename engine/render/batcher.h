@@ -2,9 +2,12 @@
 
 #include "engine/render/painter.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
+
+struct DrawList;
 
 /// The painter's back end: gathers triangles in the pixels of one surface, and draws each run that shares a
 /// `Material` with one call, using the simplest shader that serves it.
@@ -42,11 +45,19 @@ public:
     /// Draws into `target`, or into the window when that is null. Positions count from the surface's lower left.
     Batcher(Texture* target, const Rect& viewport);
 
+    /// Gathers into `list` instead, which the batcher does not draw; its items' bounds are set on `flush`.
+    Batcher(DrawList& list, const Rect& viewport);
+
+    /// Draws what `list` holds, within `within` alone, onto this batcher's surface.
+    void draw(const DrawList& list, const Rect& within);
+
     /// Room for `count` points, three to a triangle, to be filled in at once.
     std::span<Point> add(const Material& material, size_t count);
 
     void clear(const Rect& pixels, Vec4 color);
     void flush();
+
+    bool recording() const { return list_ != nullptr; }
 
 private:
     struct Batch {
@@ -56,12 +67,43 @@ private:
     };
 
     void bindSurface() const;
-    void apply(const Material& material) const;
+    void pointAt(const std::vector<Point>& points) const;
+    void apply(const Material& material, const Rect& within) const;
+    void clearNow(const Rect& pixels, Vec4 color) const;
+    /// Sets the bounds of the items gathered since the last call.
+    void finishItems();
 
-    Texture* target_;
+    Texture* target_ = nullptr;
+    DrawList* list_ = nullptr;
+    size_t unfinished_ = 0;
     Rect viewport_;
     std::vector<Point> points_;
     std::vector<Batch> batches_;
+};
+
+/// What a surface is to show, kept to be drawn later, perhaps only in part, and to be compared with what it showed
+/// before.
+struct DrawList {
+    struct Item {
+        /// Whose texture is dropped once the item is drawn; `stamp` stands for it.
+        Batcher::Material material;
+        /// That of the texture, or of the glyph atlas; 0 for neither.
+        uint64_t stamp = 0;
+        size_t first = 0;
+        size_t count = 0;
+        /// With a colour, a clear of `bounds`, and no points.
+        std::optional<Vec4> clearColor;
+        /// The whole pixels that it may change.
+        Rect bounds;
+
+        /// Whether drawing either changes the same pixels in the same way.
+        bool looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const;
+        /// The same, but for what the texture, or the atlas, holds.
+        bool drawnAs(const Item& other, const DrawList& list, const DrawList& otherList) const;
+    };
+
+    std::vector<Batcher::Point> points;
+    std::vector<Item> items;
 };
 
 }  // namespace engine

@@ -61,8 +61,12 @@ void Camera::show(Painter& painter, const Rect& area, std::optional<Color> groun
     }
     painter.flush();
     const glm::ivec2 pixels = glm::max(painter.pixelsOf(area.size()), 1);
-    if (!picture_ || picture_->size() != Vec2(pixels)) picture_ = Texture::renderTarget(pixels.x, pixels.y);
-    stageRenderers(*picture_, ground.value_or(Color::clear()));
+    if (!picture_ || picture_->size() != Vec2(pixels)) {
+        picture_ = Texture::renderTarget(pixels.x, pixels.y);
+        memory_.reset();
+    }
+    // The window's picture is drawn again only where it changes, and so is the camera's.
+    stageRenderers(*picture_, ground.value_or(Color::clear()), painter.recording());
     if (ground && ground->a < 1) painter.clear(Color::clear());
     painter.smoothedSprite(picture_, area);
 }
@@ -78,14 +82,21 @@ float Camera::shrinkAt(float distance) const {
     return std::max(distance, kNearestInPerspective) * std::tan(glm::radians(fieldOfView / 2)) / orthographicSize;
 }
 
-void Camera::stageRenderers(Texture& texture, Color ground) const {
+void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges) const {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), texture.size().x / texture.size().y,
                                                   std::max(nearClip, kNearestInPerspective), farClip);
     Stage stage(object().position(), orientation(), projection * worldToCamera(), texture.size());
     for (Renderer* renderer : Renderer::allLive()) {
         if (sees(*renderer)) guarded(*renderer, [&] { renderer->submit(stage); });
     }
-    stage.drawInto(texture, ground);
+    if (!onlyChanges) {
+        stage.drawInto(texture, ground);
+        // What it drew is not what the memory holds.
+        memory_.reset();
+        return;
+    }
+    if (!memory_) memory_ = std::make_unique<Stage::Memory>();
+    stage.drawChangesInto(texture, ground, *memory_);
 }
 
 Mat4 Camera::cameraToScreen(const Rect& area) const {

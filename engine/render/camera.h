@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/view.h"
+#include "engine/render/stage.h"
 #include "engine/render/texture.h"
 
 namespace engine {
-
-class Stage;
 
 /// Something in the world that cameras draw. A flat camera paints it by rising `sortingOrder`, then from far to near,
 /// then oldest first; a perspective camera has it submit its surfaces.
@@ -69,10 +68,13 @@ private:
     Mat4 cameraToScreen(const Rect& area) const;
     void show(Painter& painter, const Rect& area, std::optional<Color> ground) const;
     void paintRenderers(Painter& painter, const Rect& area) const;
-    void stageRenderers(Texture& texture, Color ground) const;
+    /// Into the camera's own picture only what changed since `memory_` when `onlyChanges`.
+    void stageRenderers(Texture& texture, Color ground, bool onlyChanges = false) const;
 
     /// What a perspective camera has drawn, on its way to the screen.
     mutable std::shared_ptr<Texture> picture_;
+    /// What `picture_` shows, while that is known.
+    mutable std::unique_ptr<Stage::Memory> memory_;
 };
 
 }  // namespace engine

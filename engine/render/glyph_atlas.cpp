@@ -17,7 +17,7 @@ GlyphAtlas& GlyphAtlas::instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(gl::createTexture()) {
+GlyphAtlas::GlyphAtlas() : texture_(gl::createTexture()), stamp_(Texture::newStamp()) {
     const std::vector<uint8_t> blank(kSide * kSide);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -50,6 +50,7 @@ const GlyphAtlas::Slot* GlyphAtlas::find(const fonts::GlyphShape& shape) {
 void GlyphAtlas::clear() {
     shelves_.clear();
     slots_.clear();
+    stamp_ = Texture::newStamp();
 }
 
 void GlyphAtlas::bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }

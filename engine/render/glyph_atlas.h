@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/fonts.h"
+#include "engine/render/texture.h"
 
 #include <optional>
 #include <unordered_map>
@@ -22,8 +23,12 @@ public:
     /// Adds the glyph if it is new. Null when there is no room for it: draw what is waiting, `clear`, and ask again.
     const Slot* find(const fonts::GlyphShape& shape);
 
+    /// Forgets every glyph, so that their places may be taken by others.
     void clear();
     void bind() const;
+
+    /// New after each `clear`: what was drawn from the atlas before it may not be drawn from it again.
+    uint64_t stamp() const { return stamp_; }
 
 private:
     struct Shelf {
@@ -40,6 +45,7 @@ private:
     std::optional<glm::ivec2> allocate(glm::ivec2 size);
 
     unsigned texture_;
+    uint64_t stamp_;
     std::vector<Shelf> shelves_;
     std::unordered_map<fonts::GlyphShape, Slot, Hash> slots_;
 };

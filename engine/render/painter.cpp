@@ -90,8 +90,8 @@ struct Painter::State {
     bool smoothing = false;
     std::vector<Batcher::Clip> clips;
 
-    State(Texture* target, const Rect& viewport, Vec2 units)
-        : batcher(target, viewport),
+    State(Batcher batcher, const Rect& viewport, Vec2 units)
+        : batcher(std::move(batcher)),
           screenToPixels(glm::scale(glm::translate(Mat4(1), Vec3(viewport.min, 0)), Vec3(viewport.size() / units, 1))),
           localToPixels(screenToPixels),
           clips{{.pixels = viewport}} {}
@@ -279,11 +279,18 @@ struct Painter::State {
     }
 };
 
-Painter::Painter(glm::ivec2 origin, glm::ivec2 size)
-    : state_(std::make_unique<State>(nullptr, Rect{origin, origin + size}, kScreenSize)) {}
+Painter::Painter(glm::ivec2 origin, glm::ivec2 size) {
+    const Rect viewport{origin, origin + size};
+    state_ = std::make_unique<State>(Batcher(nullptr, viewport), viewport, kScreenSize);
+}
 
 Painter::Painter(Texture& target, Vec2 units)
-    : state_(std::make_unique<State>(&target, Rect{{0, 0}, target.size()}, units)) {}
+    : state_(std::make_unique<State>(Batcher(&target, {{0, 0}, target.size()}), Rect{{0, 0}, target.size()}, units)) {}
+
+Painter::Painter(DrawList& list, glm::ivec2 pixels) {
+    const Rect viewport{{0, 0}, pixels};
+    state_ = std::make_unique<State>(Batcher(list, viewport), viewport, kScreenSize);
+}
 
 Painter::~Painter() { flush(); }
 
@@ -292,6 +299,8 @@ void Painter::setTransform(const Mat4& localToScreen) {
 }
 
 glm::ivec2 Painter::pixelsOf(Vec2 size) const { return glm::round(Vec2(state_->screenToPixels * Vec4(size, 0, 0))); }
+
+bool Painter::recording() const { return state_->batcher.recording(); }
 
 void Painter::setHueShift(HueShift shift) { state_->hueShift = shift; }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 /// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied. A colour
 /// that comes out much brighter is dimmed, so that white text shows on it as it did before.
 struct HueShift {
@@ -59,6 +61,9 @@ public:
     /// Draws onto a render target, the whole of which stands for `units` screen units.
     explicit Painter(Texture& target, Vec2 units = kScreenSize);
 
+    /// Draws nothing, but gathers into `list` what a screen of `pixels` would show, to be drawn later.
+    Painter(DrawList& list, glm::ivec2 pixels);
+
     ~Painter();
 
     void setTransform(const Mat4& localToScreen);
@@ -73,6 +78,9 @@ public:
     void pushClip(const Rect& screenRect, float cornerRadius = 0);
     void popClip();
     void popAllClips();
+
+    /// Whether it gathers a draw list rather than drawing.
+    bool recording() const;
 
     /// How many pixels of the surface a size in screen units covers.
     glm::ivec2 pixelsOf(Vec2 size) const;

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/core/jobs.h"
+#include "engine/render/batcher.h"
+#include "engine/render/changes.h"
 #include "engine/render/gl.h"
+#include "engine/render/glyph_atlas.h"
 
 namespace engine {
 
@@ -74,6 +77,118 @@ void drawScreen(Painter& painter) {
     drawCaptures();
     drawViews(painter, View::ordered());
 }
+
+namespace {
+
+/// Where an item shows a texture of which only some parts changed, the screen's pixels that show those parts.
+std::optional<std::vector<Rect>> changedPartsOf(const DrawList::Item& item, const DrawList& list, uint64_t since) {
+    const Texture* texture = item.material.texture.get();
+    const std::vector<Rect>* parts = texture ? texture->changedSince(since) : nullptr;
+    if (!parts || item.count < 3) return std::nullopt;
+    // The first triangle gives the map from the texture to the screen.
+    const Batcher::Point* corner = &list.points[item.first];
+    const glm::mat2 uvAxes(corner[1].uv - corner[0].uv, corner[2].uv - corner[0].uv);
+    if (std::abs(glm::determinant(uvAxes)) < 1e-9f) return std::nullopt;
+    const glm::mat2 toScreen =
+        glm::mat2(corner[1].position - corner[0].position, corner[2].position - corner[0].position) *
+        glm::inverse(uvAxes);
+    const auto place = [&](Vec2 texel) {
+        return corner[0].position + toScreen * (texel / texture->size() - corner[0].uv);
+    };
+    std::vector<Rect> shown;
+    for (const Rect& part : *parts) {
+        Vec2 low = place(part.min), high = low;
+        for (const Vec2 at : {Vec2(part.max), Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+            low = glm::min(low, place(at));
+            high = glm::max(high, place(at));
+        }
+        // As for the item's bounds, a pixel to spare, and one more for a picture that is smoothed on the way.
+        shown.push_back(Rect{glm::floor(low) - 2.f, glm::ceil(high) + 2.f}.intersection(item.bounds));
+    }
+    return shown;
+}
+
+/// The rectangles outside which `before` and `after` draw the same pixels.
+std::vector<Rect> changesBetween(const DrawList& before, const DrawList& after) {
+    std::vector<Rect> changed;
+    forEachChange(
+        std::span<const DrawList::Item>(before.items), std::span<const DrawList::Item>(after.items),
+        [&](const DrawList::Item& was, const DrawList::Item& is) { return was.looksLike(is, before, after); },
+        [&](const DrawList::Item* was, const DrawList::Item* is) {
+            if (was && is && was->stamp != is->stamp && was->drawnAs(*is, before, after)) {
+                if (auto parts = changedPartsOf(*is, after, was->stamp)) {
+                    std::ranges::copy(*parts, back_inserter(changed));
+                    return;
+                }
+            }
+            if (was) changed.push_back(was->bounds);
+            if (is) changed.push_back(is->bounds);
+        });
+    return changed;
+}
+
+}  // namespace
+
+KeptScreen::KeptScreen() : last_(std::make_unique<DrawList>()), now_(std::make_unique<DrawList>()) {}
+
+KeptScreen::~KeptScreen() = default;
+
+bool KeptScreen::gather() {
+    now_->points.clear();
+    now_->items.clear();
+    const uint64_t atlas = GlyphAtlas::instance().stamp();
+    {
+        Painter painter(*now_, glm::ivec2(picture_->size()));
+        drawViews(painter, View::ordered());
+    }
+    return GlyphAtlas::instance().stamp() == atlas;
+}
+
+bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
+    drawCaptures();
+    if (!picture_ || glm::ivec2(picture_->size()) != pixels) {
+        picture_ = Texture::renderTarget(pixels.x, pixels.y);
+        whole = true;
+    }
+    const Rect surface{{0, 0}, pixels};
+    // Once more if the atlas had to be emptied, which leaves room for this frame's glyphs; if even that is not enough,
+    // the views are drawn as they are gathered, all of them.
+    if (!gather() && !gather()) {
+        Painter painter(*picture_);
+        drawViews(painter, View::ordered());
+        damage_ = {surface};
+        lastShown_ = false;
+        return true;
+    }
+
+    const std::vector<Rect> damage =
+        whole || !lastShown_ ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
+    Batcher batcher(picture_.get(), surface);
+    for (const Rect& rect : damage) batcher.draw(*now_, rect);
+    damage_ = damage;
+    std::swap(last_, now_);
+    // What is kept only to be compared need not keep its textures.
+    for (DrawList::Item& item : last_->items) item.material.texture.reset();
+    lastShown_ = true;
+    return !damage.empty();
+}
+
+void KeptScreen::show(glm::ivec2 origin, glm::ivec2 windowPixels, bool whole) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (whole) {
+        if (picture_->size() != Vec2(windowPixels)) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        picture_->copyTo(origin, {{0, 0}, picture_->size()});
+    } else {
+        for (const Rect& rect : damage_) picture_->copyTo(origin, rect);
+    }
+    glFlush();
+}
+
+Picture KeptScreen::read() const { return picture_->read(); }
 
 void drawCaptures() {
     // One part a frame: the drawing, and once the driver has done its own, the reading back.

@@ -12,6 +12,42 @@ namespace engine {
 /// Draws the captures that wait, and then the live views from back to front, on black.
 void drawScreen(Painter& painter);
 
+struct DrawList;
+
+/// The window's picture, kept from frame to frame. Each frame the views are gathered into a draw list, which is cheap,
+/// and compared with the last frame's; only the rectangles where the two differ are drawn again.
+class KeptScreen {
+public:
+    KeptScreen();
+    KeptScreen(const KeptScreen&) = delete;
+    KeptScreen& operator=(const KeptScreen&) = delete;
+    ~KeptScreen();
+
+    /// Draws the captures that wait, and brings the picture, of `pixels`, up to date: all of it when `whole`. False
+    /// when nothing had changed, and so nothing was drawn.
+    bool update(glm::ivec2 pixels, bool whole = false);
+
+    /// Puts what the last update drew onto the window, at `origin` of its pixels; all of it, with black about it, when
+    /// `whole`.
+    void show(glm::ivec2 origin, glm::ivec2 windowPixels, bool whole) const;
+
+    /// The picture as it stands.
+    Picture read() const;
+
+private:
+    /// Gathers the live views into `now_`; false when the glyph atlas was emptied meanwhile, so that a glyph may
+    /// have taken the place of another gathered before.
+    bool gather();
+
+    std::shared_ptr<Texture> picture_;
+    std::unique_ptr<DrawList> last_;
+    std::unique_ptr<DrawList> now_;
+    /// Whether `last_` is what the picture shows.
+    bool lastShown_ = false;
+    /// What the last update drew, in disjoint rectangles.
+    std::vector<Rect> damage_;
+};
+
 /// Draws the captures started since the last frame, and reads back those that the driver has drawn since. `drawScreen`
 /// does so first; runs without frames call it after each step.
 void drawCaptures();

@@ -1,12 +1,15 @@
 #include "engine/render/stage.h"
 
 #include "engine/core/jobs.h"
+#include "engine/render/changes.h"
 #include "engine/render/gl.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -159,33 +162,31 @@ void Stage::addQuads(std::shared_ptr<Texture> texture, std::span<const Point> co
                          .scale = 1});
 }
 
+namespace {
+
+/// The first surface of each piece, and the end of the last: runs of about equal cost.
+std::vector<size_t> pieceStarts(size_t surfaceCount, const auto& cost, size_t mostPieces) {
+    size_t total = 0;
+    for (size_t i = 0; i < surfaceCount; ++i) total += cost(i);
+    const size_t pieces = std::clamp<size_t>(total / kLeastGatheredApart, 1, std::max<size_t>(mostPieces, 1));
+    std::vector<size_t> firstOfPiece{0};
+    size_t sum = 0;
+    for (size_t i = 0; i < surfaceCount && firstOfPiece.size() < pieces; ++i) {
+        sum += cost(i);
+        if (sum * pieces >= total * firstOfPiece.size()) firstOfPiece.push_back(i + 1);
+    }
+    firstOfPiece.push_back(surfaceCount);
+    return firstOfPiece;
+}
+
+}  // namespace
+
 // The surfaces are split into runs of about equal cost, one for each piece, which are gathered at once and drawn in
 // the order in which they were added, as though one thread had gathered them all. Those of the first queue are drawn
 // first and in that order, so each piece's go to the driver as soon as the pieces up to it are gathered, while the
 // workers gather the rest.
 void Stage::gatherAndSubmit() {
-    const auto cost = [](const Surface& surface) {
-        return surface.pointCount + (surface.indices.size() + surface.ownIndices.size()) / 3;
-    };
-    size_t total = 0;
-    int firstQueue = Material::kBlendedQueue;
-    for (const Surface& surface : surfaces_) {
-        total += cost(surface);
-        firstQueue = std::min(firstQueue, surface.material.queue());
-    }
-    const size_t pieces = std::clamp<size_t>(total / kLeastGatheredApart, 1, std::max<size_t>(mostPieces, 1));
-    std::vector<size_t> firstOfPiece{0};
-    size_t sum = 0;
-    for (size_t i = 0; i < surfaces_.size() && firstOfPiece.size() < pieces; ++i) {
-        sum += cost(surfaces_[i]);
-        if (sum * pieces >= total * firstOfPiece.size()) firstOfPiece.push_back(i + 1);
-    }
-    firstOfPiece.push_back(surfaces_.size());
-
-    // Blended surfaces are drawn by distance, and so only once all are gathered.
-    const auto drawnFirst = [&](const Draw& draw) {
-        return firstQueue < Material::kBlendedQueue && draw.material.queue() == firstQueue;
-    };
+    const std::vector<size_t> firstOfPiece = splitIntoPieces();
     gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
     jobs::forEach(
         gatherers_.size(),
@@ -193,15 +194,51 @@ void Stage::gatherAndSubmit() {
             for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i) gatherers_[piece].add(surfaces_[i]);
             gatherers_[piece].finish();
         },
-        [&](size_t piece) {
-            draws_.clear();
-            for (Draw& draw : gatherers_[piece].draws_) {
-                draw.gatherer = piece;
-                if (drawnFirst(draw)) draws_.push_back(draw);
-            }
-            submit(draws_);
-        });
+        [&](size_t piece) { submit(firstDraws(piece)); });
+    submit(laterDraws());
+}
 
+std::vector<Stage::Draw> Stage::gatherAll(std::vector<Placed>& placed) {
+    const std::vector<size_t> firstOfPiece = splitIntoPieces();
+    gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
+    placed.resize(surfaces_.size());
+    jobs::forEach(gatherers_.size(), [&](size_t piece) {
+        for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i)
+            gatherers_[piece].add(surfaces_[i], &placed[i]);
+        gatherers_[piece].finish();
+    });
+    std::vector<Draw> draws;
+    for (size_t piece = 0; piece < gatherers_.size(); ++piece)
+        std::ranges::copy(firstDraws(piece), back_inserter(draws));
+    std::ranges::copy(laterDraws(), back_inserter(draws));
+    return draws;
+}
+
+std::vector<size_t> Stage::splitIntoPieces() {
+    const auto cost = [&](size_t i) {
+        const Surface& surface = surfaces_[i];
+        return surface.pointCount + (surface.indices.size() + surface.ownIndices.size()) / 3;
+    };
+    firstQueue_ = Material::kBlendedQueue;
+    for (const Surface& surface : surfaces_) firstQueue_ = std::min(firstQueue_, surface.material.queue());
+    return pieceStarts(surfaces_.size(), cost, mostPieces);
+}
+
+bool Stage::drawnFirst(const Draw& draw) const {
+    // Blended surfaces are drawn by distance, and so only once all are gathered.
+    return firstQueue_ < Material::kBlendedQueue && draw.material.queue() == firstQueue_;
+}
+
+const std::vector<Stage::Draw>& Stage::firstDraws(size_t piece) {
+    draws_.clear();
+    for (Draw& draw : gatherers_[piece].draws_) {
+        draw.gatherer = piece;
+        if (drawnFirst(draw)) draws_.push_back(draw);
+    }
+    return draws_;
+}
+
+const std::vector<Stage::Draw>& Stage::laterDraws() {
     // All outlines follow all surfaces, however the surfaces were split.
     draws_.clear();
     for (bool outlines : {false, true}) {
@@ -210,7 +247,7 @@ void Stage::gatherAndSubmit() {
             for (Draw& draw : outlines ? std::span(&gatherer.outlines_, gatherer.outlines_.indexCount > 0)
                                        : std::span(gatherer.draws_)) {
                 draw.gatherer = piece;
-                if (outlines || !drawnFirst(draw)) draws_.push_back(std::move(draw));
+                if (outlines || !drawnFirst(draw)) draws_.push_back(draw);
             }
         }
     }
@@ -218,16 +255,21 @@ void Stage::gatherAndSubmit() {
         const int queue = draw.material.queue();
         return std::pair(queue, queue >= Material::kBlendedQueue ? -draw.distance : 0);
     });
-    submit(draws_);
+    return draws_;
 }
 
-void Stage::Gatherer::add(const Surface& surface) {
+void Stage::Gatherer::add(const Surface& surface, Placed* placed) {
     const Material& material = surface.material;
     placed_.resize(surface.pointCount);
     surface.place(placed_);
+    covered_ = placed;
+    if (placed)
+        *placed = {.bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())}};
     const std::span<const uint32_t> indices = surface.ownIndices.empty() ? surface.indices : surface.ownIndices;
     addDraw(material, placed_, indices, surface.side);
     if (material.outline > 0 && material.zWrite) addOutline(material, placed_, indices, surface.scale);
+    if (placed) placed->points = placed_;
+    covered_ = nullptr;
 }
 
 // Only the rim of a surface as the eye sees it needs a line. The rim runs where the points turn from facing the eye to
@@ -404,6 +446,7 @@ void Stage::Gatherer::addTriangles(const Material& material, std::span<const Poi
         const bool front =
             glm::dot(glm::cross(points[b].position - origin, points[c].position - origin), eye - origin) > 0;
         if (side == (front ? Side::Back : Side::Front)) continue;
+        if (covered_) cover({projected[a].clip, projected[b].clip, projected[c].clip});
         for (uint32_t index : {a, b, c}) {
             if (projected[index].corner == kUnused) {
                 const Point& point = points[index];
@@ -413,6 +456,19 @@ void Stage::Gatherer::addTriangles(const Material& material, std::span<const Poi
             }
             into.push_back(projected[index].corner);
         }
+    }
+}
+
+void Stage::Gatherer::cover(std::initializer_list<Vec4> clips) {
+    // Near the eye the picture of a point runs off without bound.
+    constexpr float kNearest = 1e-3f;
+    for (const Vec4& clip : clips) {
+        if (clip.w < kNearest) {
+            covered_->anywhere = true;
+            return;
+        }
+        const Vec2 seen = Vec2(clip) / clip.w * stage_->halfPixels_;
+        covered_->bounds = {glm::min(covered_->bounds.min, seen), glm::max(covered_->bounds.max, seen)};
     }
 }
 
@@ -435,6 +491,100 @@ void Stage::drawInto(Texture& target, Color background) {
     gatherAndSubmit();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
+}
+
+bool Stage::Memory::Surface::operator==(const Surface& other) const {
+    const Material &a = material, &b = other.material;
+    return textureStamp == other.textureStamp && indices == other.indices && indexCount == other.indexCount &&
+           ownIndices == other.ownIndices && side == other.side && scale == other.scale && a.color == b.color &&
+           a.lit == b.lit && a.doubleSided == b.doubleSided && a.outline == b.outline &&
+           a.outlineColor == b.outlineColor && a.mode == b.mode && a.renderType == b.renderType &&
+           a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.zWrite == b.zWrite && a.alphaTest == b.alphaTest &&
+           a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.renderQueue == b.renderQueue &&
+           placed.points.size() == other.placed.points.size() &&
+           std::memcmp(placed.points.data(), other.placed.points.data(), placed.points.size() * sizeof(Point)) == 0;
+}
+
+void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
+    const glm::ivec2 size = target.size();
+    target.bindAsTarget(background.a >= 1);
+    glViewport(0, 0, size.x, size.y);
+    const glm::ivec2 low = within.min, high = within.max;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -2);
+    glActiveTexture(GL_TEXTURE0);
+    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
+void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
+    gl::requireContext();
+    const glm::ivec2 size = target.size();
+    std::vector<Placed> placed;
+    const std::vector<Draw> draws = gatherAll(placed);
+
+    Memory now;
+    now.worldToClip = worldToClip_;
+    now.eye = eye_;
+    now.background = background;
+    now.size = size;
+    now.valid = true;
+    now.surfaces_.reserve(surfaces_.size());
+    for (size_t i = 0; i < surfaces_.size(); ++i) {
+        Surface& surface = surfaces_[i];
+        const std::shared_ptr<Texture> texture = std::exchange(surface.material.mainTexture, nullptr);
+        now.surfaces_.push_back({.material = surface.material,
+                                 .textureStamp = texture ? texture->stamp() : 0,
+                                 .indices = surface.indices.data(),
+                                 .indexCount = surface.indices.size(),
+                                 .ownIndices = std::move(surface.ownIndices),
+                                 .side = surface.side,
+                                 .scale = surface.scale,
+                                 .placed = std::move(placed[i])});
+    }
+
+    const Rect whole{{0, 0}, size};
+    std::vector<Rect> changed;
+    if (!memory.valid || memory.worldToClip != now.worldToClip || memory.eye != now.eye ||
+        memory.background != now.background || memory.size != now.size) {
+        changed.push_back(whole);
+    } else {
+        const auto pixelsOf = [&](const Memory::Surface& surface) {
+            const Placed& seen = surface.placed;
+            if (seen.anywhere) return whole;
+            // One that shows no triangle, and so covers nothing.
+            if (seen.bounds.empty()) return Rect{};
+            // Two pixels to spare for the rasteriser's rounding and the smoothing on the way to the screen.
+            return Rect{glm::floor(seen.bounds.min + halfPixels_) - 2.f,
+                        glm::ceil(seen.bounds.max + halfPixels_) + 2.f};
+        };
+        forEachChange(std::span<const Memory::Surface>(memory.surfaces_),
+                      std::span<const Memory::Surface>(now.surfaces_), std::equal_to<>(),
+                      [&](const Memory::Surface* was, const Memory::Surface* is) {
+                          for (const Memory::Surface* surface : {was, is}) {
+                              if (surface) changed.push_back(pixelsOf(*surface));
+                          }
+                      });
+    }
+    const std::vector<Rect> parts = disjointRects(std::move(changed), whole);
+    memory = std::move(now);
+    if (parts.empty()) return;
+
+    const uint64_t before = target.stamp();
+    for (const Rect& part : parts) {
+        bindTarget(target, background, part);
+        bound_ = nullptr;
+        applied_.reset();
+        submit(draws);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+    target.setChangedParts(before, parts);
 }
 
 void Stage::submit(std::span<const Draw> draws) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,6 +49,28 @@ public:
     /// Replaces all of a render target with the picture.
     void drawInto(Texture& target, Color background);
 
+    /// What a stage drew into its target, kept to find what changed in the next frame.
+    class Memory {
+    public:
+        /// Forgets, so that the next picture is drawn whole.
+        void clear() { valid = false; }
+
+    private:
+        friend Stage;
+        struct Surface;
+
+        Mat4 worldToClip{0};
+        Vec3 eye{0};
+        Color background;
+        glm::ivec2 size{0};
+        bool valid = false;
+        std::vector<Surface> surfaces_;
+    };
+
+    /// The same, but where `memory` holds what the target shows, only what differs from it is drawn again: nothing if
+    /// nothing does. The target then knows which parts changed. `memory` comes to hold what it shows now.
+    void drawChangesInto(Texture& target, Color background, Memory& memory);
+
     /// The most pieces into which the surfaces are split to be gathered at once, on the workers and this thread; with 1
     /// this thread gathers them all. The picture is the same either way.
     size_t mostPieces = 7;
@@ -67,6 +90,14 @@ private:
         float distance = 0;
         /// The gatherer whose corners and indices these are.
         uint32_t gatherer = 0;
+    };
+
+    /// What a surface became once placed: what it looked like, and the part of the picture that it covers.
+    struct Placed {
+        std::vector<Point> points;
+        /// In pixels from the picture's centre; all of the picture for a surface that reaches behind the eye.
+        Rect bounds;
+        bool anywhere = false;
     };
 
     enum class Side { Front, Back, Both };
@@ -90,7 +121,8 @@ private:
     public:
         explicit Gatherer(const Stage& stage) : stage_(&stage) {}
 
-        void add(const Surface& surface);
+        /// With `placed`, it keeps there the surface's points and what it covers.
+        void add(const Surface& surface, Placed* placed = nullptr);
         /// Makes the outlines of all the surfaces, which are drawn alike, one draw.
         void finish();
 
@@ -103,6 +135,8 @@ private:
             uint8_t beyond;
         };
 
+        /// Adds the corners of a triangle that is drawn to what the surface covers.
+        void cover(std::initializer_list<Vec4> clips);
         void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
                      Side side);
         /// Adds to `into` the triangles that may be seen, and to `corners_` those of their corners not there yet.
@@ -115,6 +149,8 @@ private:
 
         const Stage* stage_;
         std::vector<Point> placed_;
+        /// Where the triangles of the surface being added lie, while that is wanted.
+        Placed* covered_ = nullptr;
         std::vector<Corner> corners_;
         std::vector<uint32_t> indices_;
         std::vector<Draw> draws_;
@@ -146,6 +182,18 @@ private:
     };
 
     void gatherAndSubmit();
+    /// The first surface of each piece of the gathering, and the end of the last.
+    std::vector<size_t> splitIntoPieces();
+    bool drawnFirst(const Draw& draw) const;
+    /// A piece's draws that can go to the driver as soon as it and those before it are gathered.
+    const std::vector<Draw>& firstDraws(size_t piece);
+    /// The draws that must wait until all are gathered, in order.
+    const std::vector<Draw>& laterDraws();
+    /// Gathers every surface, keeping in `placed` what each became, and returns the draws in the order in which
+    /// `gatherAndSubmit` hands them over.
+    std::vector<Draw> gatherAll(std::vector<Placed>& placed);
+    /// Sets the state in which surfaces are drawn into a target.
+    void bindTarget(Texture& target, Color background, const Rect& within);
     /// Hands the driver these draws, in order.
     void submit(std::span<const Draw> draws);
 
@@ -157,10 +205,28 @@ private:
     std::vector<Surface> surfaces_;
     std::vector<Gatherer> gatherers_;
     std::vector<Draw> draws_;
+    /// The queue of the surfaces drawn first.
+    int firstQueue_ = Material::kBlendedQueue;
     // What the driver was last told.
     const Gatherer* bound_ = nullptr;
     std::optional<Material> applied_;
     size_t sinceFlush_ = 0;
+};
+
+/// One surface as a stage drew it.
+struct Stage::Memory::Surface {
+    /// Without its texture, which `textureStamp` stands for.
+    Material material;
+    uint64_t textureStamp = 0;
+    const uint32_t* indices = nullptr;
+    size_t indexCount = 0;
+    std::vector<uint32_t> ownIndices;
+    Side side = Side::Front;
+    float scale = 1;
+    Placed placed;
+
+    /// Whether both are drawn alike, in the same place.
+    bool operator==(const Surface& other) const;
 };
 
 }  // namespace engine

@@ -168,6 +168,11 @@ std::shared_ptr<Texture> Texture::renderTarget(int width, int height) {
 
 int Texture::liveCount() { return liveTextures; }
 
+uint64_t Texture::newStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Texture::update(Picture picture, Alpha alpha) {
     if (picture.empty()) return;
     width_ = picture.width;
@@ -175,6 +180,8 @@ void Texture::update(Picture picture, Alpha alpha) {
     source_ = std::make_shared<Source>();
     source_->picture = std::move(picture);
     source_->alpha = alpha;
+    stamp_ = newStamp();
+    changedFrom_ = 0;
 }
 
 Texture::Readback Texture::readBack() {
@@ -214,11 +221,29 @@ void Texture::bindAsTarget(bool opaque) {
     attachFramebuffer();
     traits_ = {.opaque = opaque};
     mipmapsCurrent_ = false;
+    stamp_ = newStamp();
+    changedFrom_ = 0;
     if (depthBuffer_) return;
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+}
+
+void Texture::setChangedParts(uint64_t from, std::vector<Rect> parts) {
+    changedFrom_ = from;
+    changedParts_ = std::move(parts);
+}
+
+void Texture::copyTo(glm::ivec2 origin, const Rect& part) {
+    upload();
+    attachFramebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const glm::ivec2 low = part.min, high = part.max;
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, origin.x + low.x, origin.y + low.y, origin.x + high.x,
+                      origin.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Texture::upload() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -32,12 +33,18 @@ public:
     /// How many textures exist.
     static int liveCount();
 
+    /// A number never handed out before, for telling apart the states of whatever a picture is drawn from.
+    static uint64_t newStamp();
+
     ~Texture();
 
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {width_, height_}; }
     const std::string& name() const { return name_; }
+
+    /// New whenever the pixels may have changed: with new ones, or once drawn into. No two textures share one.
+    uint64_t stamp() const { return stamp_; }
 
     /// Replaces the pixels, and the size with them. For pictures that change often, such as a camera's.
     void update(Picture picture, Alpha alpha = Alpha::Straight);
@@ -79,6 +86,17 @@ public:
     /// Smaller copies are made and sampled only where it is `minified`.
     void bind(bool minified);
 
+    /// For the renderer: says that since the stamp `from` only `parts` of a render target changed, in its pixels.
+    void setChangedParts(uint64_t from, std::vector<Rect> parts);
+    /// The parts that changed since the stamp `from`, if that is known.
+    const std::vector<Rect>* changedSince(uint64_t from) const {
+        return from == changedFrom_ && changedFrom_ != 0 ? &changedParts_ : nullptr;
+    }
+
+    /// For the renderer: copies `part` of a render target, in its pixels, onto the window's, with the target's lower
+    /// left at `origin`.
+    void copyTo(glm::ivec2 origin, const Rect& part);
+
     /// For the renderer: makes a render target the one that is drawn into. `opaque` promises that every pixel will be.
     void bindAsTarget(bool opaque = false);
 
@@ -92,6 +110,10 @@ private:
     int width_;
     int height_;
     std::string name_;
+    uint64_t stamp_ = newStamp();
+    /// The stamp since which only `changedParts_` changed; 0 when that is not known.
+    uint64_t changedFrom_ = 0;
+    std::vector<Rect> changedParts_;
     /// The pixels until they are uploaded.
     std::shared_ptr<Source> source_;
     Traits traits_;

@@ -1,0 +1,83 @@
+#include "engine/render/changes.h"
+#include "engine/render/screen.h"
+#include "tests/support/pixels.h"
+#include "tests/support/touch_test_base.h"
+
+namespace engine {
+namespace {
+
+using support::LooksLike;
+using support::pixelAt;
+using KeptScreenTest = support::TouchTest;
+
+TEST_F(KeptScreenTest, DrawsNothingUntilSomethingChangesAndThenWhatAWholeRedrawWould) {
+    auto& image = box(canvas, {100, 100}, {-200, 0}).add<Image>();
+    image.sprite = Texture::fromPicture({4, 4, {0, 170, 255, 255}});
+    auto& text = box(canvas, {300, 100}, {100, 300}).add<Text>();
+    text.text = "12:00";
+    text.style.size = 60;
+    step();
+
+    KeptScreen kept;
+    EXPECT_TRUE(kept.update(glm::ivec2(kScreenSize)));
+    step();
+    EXPECT_FALSE(kept.update(glm::ivec2(kScreenSize))) << "a still screen draws nothing";
+    EXPECT_TRUE(kept.update(glm::ivec2(kScreenSize), true)) << "but it can be told to draw all of it";
+
+    // One change of each kind: a move, a new text, a tint, and new pixels in the same texture.
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            image.object().anchoredPosition = {150, -200};
+        },
+        [&] { text.text = "12:01"; },
+        [&] { image.color = Color::hex(0xff8800); },
+        [&] {
+            image.sprite.texture->update({4, 4, {255, 0, 0, 255}});
+        },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        step();
+        EXPECT_TRUE(kept.update(glm::ivec2(kScreenSize))) << "change " << i;
+        EXPECT_EQ(kept.read().pixels, captureScreen().pixels) << "change " << i;
+    }
+    EXPECT_THAT(pixelAt(kept.read(), {525, 467}), LooksLike(0xff0000));
+}
+
+TEST(Changes, AreFoundBetweenWhatIsAlikeAtBothEnds) {
+    struct Case {
+        std::vector<int> before, after;
+        std::vector<std::pair<int, int>> changed;  // -1 where one side has nothing
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3}, {1, 2, 3}, {}},
+        {{1, 2, 3}, {1, 9, 3}, {{2, 9}}},
+        {{1, 2, 3, 4}, {1, 9, 3, 8}, {{2, 9}, {4, 8}}},
+        {{1, 2, 3}, {1, 3}, {{2, -1}}},
+        {{1, 3}, {1, 2, 5, 3}, {{-1, 2}, {-1, 5}}},
+        {{}, {7}, {{-1, 7}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::pair<int, int>> changed;
+        forEachChange(std::span<const int>(test.before), std::span<const int>(test.after), std::equal_to<>(),
+                      [&](const int* was, const int* is) { changed.emplace_back(was ? *was : -1, is ? *is : -1); });
+        EXPECT_EQ(changed, test.changed) << testing::PrintToString(test.before) << " to "
+                                         << testing::PrintToString(test.after);
+    }
+}
+
+TEST(Changes, ComeOutAsRectanglesThatShareNoPixel) {
+    const Rect surface{{0, 0}, {100, 100}};
+    EXPECT_EQ(disjointRects({{{0, 0}, {10, 10}}, {{5, 5}, {20, 20}}, {{50, 50}, {60, 60}}}, surface),
+              (std::vector<Rect>{{{0, 0}, {20, 20}}, {{50, 50}, {60, 60}}}));
+    // Joining two may make a rectangle that overlaps a third.
+    EXPECT_EQ(disjointRects({{{0, 0}, {10, 10}}, {{30, 30}, {40, 40}}, {{5, 5}, {35, 32}}}, surface),
+              (std::vector<Rect>{{{0, 0}, {40, 40}}}));
+    EXPECT_EQ(disjointRects({{{90, 90}, {120, 120}}, {{-5, 0}, {0, 10}}}, surface),
+              (std::vector<Rect>{{{90, 90}, {100, 100}}}));
+    EXPECT_EQ(disjointRects({{{0, 0}, {1, 1}}, {{2, 2}, {3, 3}}, {{4, 4}, {5, 5}}}, surface, 2),
+              (std::vector<Rect>{{{0, 0}, {5, 5}}}));
+}
+
+}  // namespace
+}  // namespace engine
