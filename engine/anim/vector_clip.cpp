@@ -1,6 +1,7 @@
 #include "engine/anim/vector_clip.h"
 
 #include <array>
+#include <bit>
 
 #include <rlottie.h>
 
@@ -48,14 +49,24 @@ void convert(const uint32_t* words, size_t stride, Picture& picture, Alpha wante
         for (uint32_t alpha = 1; alpha < 256; ++alpha) table[alpha] = ((255u << 16) + alpha - 1) / alpha;
         return table;
     }();
+    static_assert(sizeof(platform::Rgba) == sizeof(uint32_t) && std::endian::native == std::endian::little);
     for (int y = 0; y < picture.height; ++y) {
         const uint32_t* row = words + y * stride;
         platform::Rgba* out = &picture.at(0, y);
+        if (wanted == Alpha::Premultiplied) {
+            // Only red and blue change places, which the compiler does for many pixels at once.
+            for (int x = 0; x < picture.width; ++x) {
+                const uint32_t word = row[x];
+                const uint32_t swapped = (word & 0xff00ff00u) | (word >> 16 & 0xffu) | (word & 0xffu) << 16;
+                out[x] = std::bit_cast<platform::Rgba>(swapped);
+            }
+            continue;
+        }
         for (int x = 0; x < picture.width; ++x) {
             const uint32_t word = row[x];
             const uint32_t alpha = word >> 24;
             if (alpha == 0) continue;
-            if (alpha == 255 || wanted == Alpha::Premultiplied) {
+            if (alpha == 255) {
                 out[x] = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(alpha)};
                 continue;
             }
