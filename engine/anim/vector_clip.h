@@ -27,7 +27,29 @@ public:
 
     bool shared() const { return animation_.use_count() > 1; }
 
+    /// Draws frames again and again into pixels that it keeps, and gives only the part of each that is not clear, so
+    /// that what follows a frame (conversion, upload, drawing) costs what its shapes cover, not the whole of its size.
+    class Canvas {
+    public:
+        /// The part of a frame that is not clear, premultiplied, with a clear pixel around it for the filtering; and
+        /// where its top left lies in the whole frame. Empty when nothing shows.
+        struct Part {
+            Picture picture;
+            glm::ivec2 topLeft{0};
+        };
+
+        /// A frame past the last shows the last.
+        Part draw(const VectorClip& clip, int frame, glm::ivec2 size);
+
+    private:
+        /// Premultiplied ARGB words, as the library draws them.
+        std::vector<uint32_t> words_;
+        glm::ivec2 size_{0};
+    };
+
 private:
+    void renderInto(int frame, uint32_t* words, glm::ivec2 size) const;
+
     struct Animation;
     std::shared_ptr<Animation> animation_;
     std::string name_;
@@ -66,8 +88,13 @@ private:
 
     double position_ = 0;
     bool playing_ = false;
+    bool whole() const;
+
+    VectorClip::Canvas canvas_;
     int drawnFrame_ = -1;
-    Vec2 drawnSize_{0};
+    glm::ivec2 drawnSize_{0};
+    /// Where the shown part of the frame lies in it, in fractions from the lower left.
+    Rect part_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/frame/kit/kit.h"
 #include "common/shop.h"
+#include "engine/core/jobs.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -18,6 +19,21 @@ struct PendingFile {
 };
 
 std::filesystem::path pendingFile() { return platform::folders::data() / "purchases.json"; }
+
+/// The writes of the unconfirmed purchases, one at a time and in order.
+constexpr std::string_view kLane = "purchases";
+
+std::vector<StorePurchase> readPending(const std::filesystem::path& file) {
+    const auto text = files::read(file);
+    if (!text) return {};
+    auto kept = json::tryRead<PendingFile>(*text);
+    if (!kept) {
+        logs::warn("The unconfirmed purchases cannot be read; they are kept aside");
+        files::keepAside(file);
+        return {};
+    }
+    return kept->purchases;
+}
 
 bool authentic(const StorePurchase& purchase, const std::string& publicKey) {
     const auto receipt = json::tryRead<SignedReceipt>(purchase.receipt);
@@ -75,26 +91,37 @@ void AppStore::deliver(const StorePurchase& purchase) {
 }
 
 std::vector<StorePurchase> AppStore::pending() const {
-    const auto text = files::read(pendingFile());
-    if (!text) return {};
-    auto kept = json::tryRead<PendingFile>(*text);
-    if (!kept) {
-        logs::warn("The unconfirmed purchases cannot be read; they are kept aside");
-        files::keepAside(pendingFile());
-        return {};
-    }
-    return kept->purchases;
+    for (const auto& write : writes_) write->run();
+    return readPending(pendingFile());
 }
 
-void AppStore::keep(std::vector<StorePurchase> purchases) const {
-    if (!files::write(pendingFile(), json::write(PendingFile{std::move(purchases)}), files::Access::OwnerOnly))
-        logs::error("The unconfirmed purchases cannot be saved");
+void AppStore::change(std::function<void(std::vector<StorePurchase>&)> edit, Callback<> done) {
+    // Each write waits for the disk to have it, which would hold up the screen for milliseconds: a worker does it.
+    auto write = std::make_shared<Write>();
+    write->work = [file = pendingFile(), edit = std::move(edit)] {
+        std::vector<StorePurchase> purchases = readPending(file);
+        edit(purchases);
+        if (!files::write(file, json::write(PendingFile{std::move(purchases)}), files::Access::OwnerOnly))
+            logs::error("The unconfirmed purchases cannot be saved");
+    };
+    writes_.push_back(write);
+    const auto written = [this, write, done = std::move(done)] {
+        std::erase(writes_, write);
+        done();
+    };
+    jobs::submit([write] { write->run(); }, {this, written}, kLane);
+}
+
+void AppStore::onDestroy() {
+    // Jobs that have not started by now never will; what they would have kept is kept here.
+    for (const auto& write : writes_) write->run();
+    writes_.clear();
 }
 
 void AppStore::ConfirmPendingPurchase(const StorePurchase& purchase) {
-    std::vector<StorePurchase> purchases = pending();
-    std::erase_if(purchases, [&](const StorePurchase& kept) { return kept.transactionId == purchase.transactionId; });
-    keep(std::move(purchases));
+    change([id = purchase.transactionId](std::vector<StorePurchase>& purchases) {
+        std::erase_if(purchases, [&](const StorePurchase& kept) { return kept.transactionId == id; });
+    });
 }
 
 void AppStore::InitiatePurchase(std::string_view productId) {
@@ -130,12 +157,12 @@ void AppStore::onReceipt(const std::string& text) {
     if (!made || !authentic(purchase, publicKey_)) return purchaseFailed("SignatureInvalid");
 
     // On disk before anyone hears of it, so that it outlasts whatever comes next.
-    std::vector<StorePurchase> purchases = pending();
-    purchases.push_back(purchase);
-    keep(std::move(purchases));
-    sheet().setActive(false);
-    buying_ = false;
-    deliver(purchase);
+    const auto kept = [this, purchase] {
+        sheet().setActive(false);
+        buying_ = false;
+        deliver(purchase);
+    };
+    change([purchase](std::vector<StorePurchase>& purchases) { purchases.push_back(purchase); }, {this, kept});
 }
 
 void AppStore::purchaseFailed(std::string_view reason) {

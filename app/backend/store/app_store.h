@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <mutex>
+
 #include "app/prelude.h"
 #include "platform/json.h"
 
@@ -68,7 +72,8 @@ public:
     /// Forgets a pending purchase: the product is consumed.
     void ConfirmPendingPurchase(const StorePurchase& purchase);
 
-    /// The purchases that wait for confirmation, oldest first.
+    /// The purchases that wait for confirmation, oldest first. Changes that are still on their way to the disk are
+    /// made first.
     std::vector<StorePurchase> pending() const;
 
     /// The purchase sheet is open or its purchase is under way.
@@ -82,7 +87,9 @@ private:
     void cancel();
     void onReceipt(const std::string& text);
     void purchaseFailed(std::string_view reason);
-    void keep(std::vector<StorePurchase> purchases) const;
+    /// Changes the unconfirmed purchases on disk on a worker, and then calls `done`.
+    void change(std::function<void(std::vector<StorePurchase>&)> edit, Callback<> done = {});
+    void onDestroy() override;
     Object& sheet();
 
     Configuration configuration_;
@@ -94,6 +101,15 @@ private:
     bool buying_ = false;
     std::string product_;
     Ref<Object> sheet_;
+
+    /// A change of the file, done once: by a worker, or by the main thread when it cannot wait.
+    struct Write {
+        std::function<void()> work;
+        std::once_flag once;
+        void run() { std::call_once(once, work); }
+    };
+    /// Those not yet reported done, in order.
+    std::vector<std::shared_ptr<Write>> writes_;
 };
 
 }  // namespace app

@@ -35,6 +35,28 @@ TEST_F(VectorClips, ReadTheirFramesAndDrawThemInStraightColours) {
     EXPECT_EQ(clip.render(0, 200, 100).at(40, 40).a, 127);
 }
 
+TEST_F(VectorClips, AreCutToThePartWhereTheirShapesAreWithoutChangingAPixel) {
+    const VectorClip clip = VectorClip::fromJson(kSquare, "square");
+    VectorClip::Canvas canvas;
+    for (const int frame : {0, 29, 0, 15}) {
+        const Picture whole = clip.render(frame, 100, 50, Alpha::Premultiplied);
+        const auto [part, topLeft] = canvas.draw(clip, frame, {100, 50});
+        // The square of 20 at 100 × 50, with a clear pixel around it; between whole pixels it spreads to one more.
+        ASSERT_GE(part.width, 22) << frame;
+        ASSERT_LE(part.width, 23) << frame;
+        ASSERT_EQ(part.height, 22) << frame;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                const glm::ivec2 inPart = glm::ivec2(x, y) - topLeft;
+                const bool inside = inPart.x >= 0 && inPart.y >= 0 && inPart.x < part.width && inPart.y < part.height;
+                const platform::Rgba shown = inside ? part.at(inPart.x, inPart.y) : platform::Rgba{};
+                ASSERT_EQ(shown, whole.at(x, y)) << "frame " << frame << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_TRUE(canvas.draw(clip, 0, {0, 0}).picture.empty());
+}
+
 TEST_F(VectorClips, PlayInTheirOwnRateFromAFrameAndStopAtTheEnd) {
     auto& player = Object::create("Player").add<VectorClipPlayer>();
     player.clip = VectorClip::fromJson(kSquare, "square");
