@@ -47,6 +47,16 @@ protected:
     }
 
     static void settle() { step(130); }
+
+    /// The guard stays and nothing is set up until the screen under way is ready, and then `word` is heard.
+    void expectHeldUntilReady(const std::string& word) {
+        settle();
+        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(guard.color.a, 1);
+        screen().DispatchEvent(VelmorEvent::SCENE_READY);
+        settle();
+        EXPECT_THAT(heard, ElementsAre(word));
+    }
     Screen& screen() { return switcher.SecenRootObj->get<Screen>(); }
 
     SceneController& switcher = SceneController::Instance();
@@ -108,13 +118,7 @@ TEST_F(SceneControllerTest, AScreenThatBecomesReadyAsItIsReplacedDoesNotRevealTh
     for (int frame = 0; frame < 100 && !scenes::find("Slower"); ++frame) step();
     ASSERT_TRUE(old);
     old->get<Screen>().DispatchEvent(VelmorEvent::SCENE_READY);
-    settle();
-    EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(guard.color.a, 1);
-
-    screen().DispatchEvent(VelmorEvent::SCENE_READY);
-    settle();
-    EXPECT_THAT(heard, ElementsAre("set up"));
+    expectHeldUntilReady("set up");
 }
 
 TEST_F(SceneControllerTest, AJumpAtAnyMomentOfAChangeTakesItOver) {
@@ -124,13 +128,7 @@ TEST_F(SceneControllerTest, AJumpAtAnyMomentOfAChangeTakesItOver) {
         switcher.Jump("B", note("B"));
         step(moment);
         switcher.Jump("Slow", note("Slow"));
-        settle();
-        EXPECT_TRUE(heard.empty());
-        EXPECT_EQ(guard.color.a, 1);
-
-        screen().DispatchEvent(VelmorEvent::SCENE_READY);
-        settle();
-        EXPECT_THAT(heard, ElementsAre("Slow"));
+        expectHeldUntilReady("Slow");
         EXPECT_EQ(scenes::loaded().size(), 2u);
     }
     EXPECT_EQ(std::ranges::count(built, "Slow"), 10);
