@@ -25,6 +25,16 @@ std::string_view labelOf(Setting::ReleaseMode mode) {
     return {};
 }
 
+/// The root's screen component of exactly that class, which the table names without its namespace.
+VelmorBehaviour* rootOfClass(Object& root, std::string_view className) {
+    for (VelmorBehaviour* behaviour : root.all<VelmorBehaviour>()) {
+        const std::string name = typeName(typeid(*behaviour));
+        const size_t colons = name.rfind("::");
+        if (std::string_view(name).substr(colons == std::string::npos ? 0 : colons + 2) == className) return behaviour;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Controller::start() {
@@ -74,8 +84,10 @@ Callback<> Controller::setUpOf(std::string_view sceneName) {
 
 void Controller::setUp(const ScreenRow& screen) {
     logs::debug("{}", screen.setUp == "LoadingSet" ? "監視" : screen.setUp);
-    auto* root = SceneController::Instance().SecenRootObj->tryGet<VelmorBehaviour>();
-    if (root) attach(*root, screen.transitions, false);
+    const Ref<Object>& root = SceneController::Instance().SecenRootObj;
+    if (VelmorBehaviour* behaviour = root ? rootOfClass(*root, screen.rootClassName()) : nullptr) {
+        attach(*behaviour, screen.transitions, false);
+    }
 }
 
 void Controller::attach(VelmorBehaviour& root, const std::vector<Transition>& transitions, bool keep) {

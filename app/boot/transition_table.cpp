@@ -10,6 +10,7 @@ namespace {
 using E = VelmorEvent;
 
 constexpr bool kNoReturn = false;
+constexpr bool kReturn = true;
 
 }  // namespace
 
@@ -67,7 +68,8 @@ const std::vector<ScreenRow>& transitionTable() {
          {{E::SS_MENU, "BaseList"}, {E::ADV, "Adv"}, {E::ITEM_SHOP_EVENT, "ItemShopEvent"}}},
         {"SS", "SSSet", {{E::TOP_MENU, "TopMenu"}, {E::STORY_SS_MENU, "SSList"}}},
         {"Adv", "AdvSet", {{E::ADV_END, "SSMenu"}, {E::STORY_EVENT_MENU, "EventList"}}},
-        {"SSMenu", "SSMenuSet", storyMenu},
+        // The story hub's step, which looks for the hub's class, and so gives the older menu nothing.
+        {"SSMenu", "SSMenuSet", storyMenu, kReturn, "BaseList"},
         {"GameHome",
          "GameHomeSet",
          {{E::GAME, "Game"}, {E::TOP_MENU, "TopMenu"}, {E::GIFT, "Gift"}, {E::FRIEND_LIST, "FriendList"}}},
@@ -92,12 +94,12 @@ const std::vector<ScreenRow>& transitionTable() {
         {"DollDressUp", "DollDressUpSet", {{E::ROOM, "Pirel"}}},
         {"RoomDressUp", "RoomDressUpSet", {{E::ROOM, "Pirel"}}},
         // The developer scenes, which only `--scene` opens: no row leads to them.
-        {"RequestSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"RequestSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}, kReturn, "SampleScreen"},
         {"FriendSerch", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
-        {"SignInSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"SignInSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}, kReturn, "SampleScreen"},
         {"LoaderSamples", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
-        {"RigTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
-        {"DebugTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
+        {"RigTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}, kReturn, "SampleScreen"},
+        {"DebugTools", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}, kReturn, "SampleScreen"},
         {"Top", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
         {"RoomCamera", "DevTestSet", {{E::TOP_MENU, "TopMenu"}}},
         {"TalentPick", "DevTestSet", {{E::FIRST_LOGIN, "FirstLogin"}}},

@@ -18,6 +18,11 @@ struct ScreenRow {
     std::vector<Transition> transitions;
     /// Whether the user may be sent back here when the next screen cannot be built.
     bool returnable = true;
+    /// The class of the root's component on which the set-up step registers `transitions`; when empty, the class
+    /// named like the scene. A root without one gets none.
+    std::string_view rootClass = {};
+
+    std::string_view rootClassName() const { return rootClass.empty() ? scene : rootClass; }
 };
 
 /// The whole graph of screens. It names scenes whether they are defined or not.

@@ -4,8 +4,8 @@
 
 namespace app {
 
-/// Carries the chosen story's file name from a list to a player. It outlives scenes, because the list is gone by the
-/// time the player starts.
+/// Carries the chosen story's file name from a list to a player. It outlives scenes, so that the name does not hang on
+/// the list still being there when the player asks for it.
 class BaseList_LoadDataName : public Component {
 public:
     static BaseList_LoadDataName& Instance();

@@ -24,11 +24,21 @@ bool searchActive(Object& object, Visit& visit) {
 }
 
 template <class Visit>
+bool searchScene(const Scene& scene, Visit& visit) {
+    for (Object* root : scene.roots()) {
+        if (searchActive(*root, visit)) return true;
+    }
+    return false;
+}
+
+/// The active scene first: while one scene replaces another, both are loaded for a frame, and the new one's objects
+/// are those that its components look for.
+template <class Visit>
 void searchScenes(Visit visit) {
+    const Scene& active = scenes::active();
+    if (searchScene(active, visit)) return;
     for (Scene* scene : scenes::loaded()) {
-        for (Object* root : scene->roots()) {
-            if (searchActive(*root, visit)) return;
-        }
+        if (scene != &active && searchScene(*scene, visit)) return;
     }
 }
 

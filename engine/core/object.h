@@ -21,7 +21,8 @@ public:
     /// A new object without a parent, in the active scene.
     static Object& create(std::string name);
 
-    /// The first active object of any scene with that name, or at the end of that path of names ("UI/UiBoard").
+    /// The first active object with that name, or at the end of that path of names ("UI/UiBoard"), in the active
+    /// scene or else in the others, oldest first.
     static Ref<Object> find(std::string_view path);
     static Ref<Object> findWithTag(std::string_view tag);
     static std::vector<Ref<Object>> findAllWithTag(std::string_view tag);

@@ -1,5 +1,8 @@
 #include "app/frame/components/motion.h"
 
+#include <cmath>
+
+#include "engine/core/step_time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -43,8 +46,18 @@ Routine FlashController::flash() {
 
 void FlashController::setAlpha(float alpha) { object().get<Image>().color = {_red, _green, _blue, alpha}; }
 
-void IconAnimation::start() {
-    tween::value(object(), _movex, 0, {this, &IconAnimation::shift}, {.ease = Ease::OutBack});
+void Nudge::start(Component& owner, float firstStep) const {
+    Object& object = owner.object();
+    const auto shift = [&object](float step) { object.anchoredPosition.x += step; };
+    tween::value(object, firstStep, 0, {&owner, shift}, {.time = time, .ease = ease});
+}
+
+float Nudge::travel() const {
+    // The tween sets its value once a step, from the first step after it begins to the one in which it ends.
+    const int steps = static_cast<int>(std::lround(time * Time::kStepsPerSecond));
+    float length = 0;
+    for (int step = 1; step <= steps; ++step) length += 1 - eased(ease, static_cast<float>(step) / steps);
+    return length;
 }
 
 void Blink::update() {

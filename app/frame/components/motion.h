@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "engine/tween/ease.h"
 
 // Components that move, flash or blink a piece of the interface.
 namespace app {
@@ -57,14 +58,27 @@ private:
     void setAlpha(float alpha);
 };
 
+/// A sideways slide that moves its object, in each step of a tween, by what is left of its first step, and so comes
+/// to a halt. Whoever wants the object to end in a given place starts it that much short of it.
+struct Nudge {
+    float time;
+    Ease ease;
+
+    /// Slides `owner`'s object with a first step of `firstStep`.
+    void start(Component& owner, float firstStep) const;
+    /// How far a first step of 1 carries the object in all.
+    float travel() const;
+};
+
 /// Nudges its object sideways when it starts, by `_movex` in the first frame and by less in each after it.
 class IconAnimation : public Component {
 public:
+    static constexpr Nudge kSlide{1, Ease::OutBack};
+
     float _movex = 0;
 
 private:
-    void start() override;
-    void shift(float step) { object().anchoredPosition.x += step; }
+    void start() override { kSlide.start(*this, _movex); }
 };
 
 /// Hides and shows its child "Effect" by turns.

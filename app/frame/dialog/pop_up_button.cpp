@@ -16,13 +16,7 @@ void PopUpButton::press() {
     }
 }
 
-void PopUpButton::NolmarButton() {
-    auto& dialogs = PopUpManager::Instance();
-    const auto close = dialogs.eventCallback;
-    dialogs.PopUpClose(canvasOnFlag);
-    dialogs.eventCallback = close;
-    dialogs.PopUpNolmar(canvasOnFlag);
-}
+void PopUpButton::NolmarButton() { PopUpManager::Instance().closeAllAndAnswer(canvasOnFlag); }
 
 void PopUpButton::YesButton() { PopUpManager::Instance().PopUpYes(canvasOnFlag); }
 

@@ -221,6 +221,12 @@ void PopUpManager::PopUpClose(bool keepCanvas) {
     eventCallback = eventCallback2 = eventCallback3 = nullptr;
 }
 
+void PopUpManager::closeAllAndAnswer(bool keepCanvas) {
+    const EventCallback close = std::exchange(eventCallback, {});
+    PopUpClose(keepCanvas);
+    close();
+}
+
 void PopUpManager::answer(EventCallback& slot, bool keepCanvas) {
     discard(ChoiceObj);
     discard(SrareObj);

@@ -55,6 +55,9 @@ public:
 
     /// Destroys every dialog but the age confirmation and the gift box, and drops the callbacks without calling them.
     void PopUpClose(bool keepCanvas = false);
+    /// What an OK button does: takes the close callback out, closes as `PopUpClose` does and then calls it, so that
+    /// a dialog which the callback opens stays.
+    void closeAllAndAnswer(bool keepCanvas);
 
     /// Each destroys the choice and share dialogs, takes its callback out and calls it.
     void PopUpNolmar(bool keepCanvas) { answer(eventCallback, keepCanvas); }

@@ -28,6 +28,10 @@ public:
 
     void DestroyScene() override;
 
+    /// Whether the scene must be gone before the next one starts. Most stay beside the next one for its first frame;
+    /// a screen that lets go of something as it goes, which the next one may take as it starts, says so.
+    virtual bool leavesBeforeNextStarts() const { return false; }
+
 private:
     void onEventJuimp(Object& eventObject, const std::string& eventName);
 

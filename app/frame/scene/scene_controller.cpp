@@ -55,7 +55,7 @@ void SceneController::refuse(std::string_view sceneName) {
 
 void SceneController::FadeOutOnly(EventCallback callback) {
     // A screen that is being replaced has no say in the guard any more.
-    if (phase_ == Phase::Leaving) return;
+    if (phase_ == Phase::Leaving || previous_) return;
     if (!ClickGurd) return callback();
     eventCallback = std::move(callback);
     phase_ = Phase::Held;
@@ -109,32 +109,51 @@ void SceneController::fadeOutOnlyEnd() { std::exchange(eventCallback, {})(); }
 Routine SceneController::load() {
     // Never inside the call of the screen that is about to go.
     co_await nextFrame();
-    unloadCurrent();
+    // A change that was taken over before it let go of the scene it replaced.
+    unloadPrevious();
+    previous_ = scene_;
+    preSceneObj = SecenRootObj;
+    if (const auto* leaving = preSceneObj ? preSceneObj->tryGet<VelmorBehaviour>() : nullptr;
+        leaving && leaving->leavesBeforeNextStarts()) {
+        unloadPrevious();
+    }
+
     scene_ = scenes::load(SceneName);
     scenes::setActive(*scene_);
     SecenRootObj = scene_->findRoot(SceneName);
     phase_ = Phase::Building;
-
     if (auto* root = SecenRootObj ? SecenRootObj->tryGet<VelmorBehaviour>() : nullptr) {
+        // Before anything of the new scene starts, so that a root that is ready at once is heard.
         root->AddEventListener(VelmorEvent::SCENE_READY, {this, &SceneController::SceneReady});
     } else {
         // There is nobody to say so.
-        SceneReady();
+        reveal();
     }
+
+    // The new scene has started and had its first update beside the old one.
+    co_await nextFrame();
+    unloadPrevious();
 
     // By now the old scene has let go of its assets and the new one has taken those that they share.
     co_await nextFrame();
     releaseUnusedAssets();
 }
 
-void SceneController::unloadCurrent() {
-    if (SecenRootObj) {
-        for (auto* listener : SecenRootObj->all<RecieveDestroyInterface>()) listener->DestroyScene();
+void SceneController::unloadPrevious() {
+    if (preSceneObj) {
+        for (auto* listener : preSceneObj->all<RecieveDestroyInterface>()) listener->DestroyScene();
     }
-    if (scene_) scene_->unload();
+    if (previous_) previous_->unload();
+    preSceneObj = nullptr;
+    previous_ = nullptr;
 }
 
-void SceneController::SceneReady() {
+void SceneController::SceneReady(Object& eventObject, const std::string&) {
+    // The screen that is being replaced may still become ready in its last frame.
+    if (&eventObject == SecenRootObj.get()) reveal();
+}
+
+void SceneController::reveal() {
     if (phase_ != Phase::Building) return;
     phase_ = Phase::Revealing;
     if (ClickGurd) {

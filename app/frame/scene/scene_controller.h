@@ -8,7 +8,10 @@ namespace app {
 /// Changes screens: fades the guard in, replaces the scene, waits for the new root's `SCENE_READY`, fades the guard
 /// out and runs the set-up callback. Screens raise events rather than call `Jump` themselves.
 ///
-/// The old scene is gone before any component of the new one starts. A `Jump` during a change takes it over.
+/// The new scene is built beside the old one and made active, and its components start while the old one is still
+/// there, so that a screen can still read what the one before it left behind. One frame later the old root's
+/// listeners are dropped and the old scene is unloaded; a screen that says it must go first is unloaded as the new
+/// scene is built instead, and is gone before it starts. A `Jump` during a change takes it over.
 class SceneController : public Component {
 public:
     using EventCallback = Callback<>;
@@ -42,6 +45,8 @@ public:
     std::string SceneName{kNoScene};
     Ref<Object> SecenRootObj;
     std::string preScene{kNoScene};
+    /// The root of the scene that is being replaced, until it is unloaded.
+    Ref<Object> preSceneObj;
 
 private:
     enum class Phase { Idle, Leaving, Building, Revealing, Held };
@@ -53,8 +58,9 @@ private:
     void fadeOutOnlyEnd();
 
     Routine load();
-    void unloadCurrent();
-    void SceneReady();
+    void unloadPrevious();
+    void SceneReady(Object& eventObject, const std::string& eventName);
+    void reveal();
     void refuse(std::string_view sceneName);
 
     /// Of the jump or fade under way.
@@ -66,6 +72,7 @@ private:
     tween::Handle fade_;
     Routine loading_;
     Ref<Scene> scene_;
+    Ref<Scene> previous_;
     bool wentBack_ = false;
 };
 

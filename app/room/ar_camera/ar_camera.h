@@ -10,6 +10,8 @@ class ARCamera : public VelmorBehaviour {
 public:
     void BackRoomButton() { DispatchEvent(VelmorEvent::ARCAMERA_USAGI_END); }
     void MoveCharaCamera() { DispatchEvent(VelmorEvent::CHARACAMERA); }
+    /// Its camera closes as it goes, and the talent camera opens one as it starts.
+    bool leavesBeforeNextStarts() const override { return true; }
 
 private:
     void start() override;

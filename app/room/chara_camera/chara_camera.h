@@ -15,6 +15,8 @@ public:
     void MoveSceneRoom();
     void MoveSceneTop();
     void MoveSceneTalentPick();
+    /// Its camera closes as it goes, and the AR camera opens one as it starts.
+    bool leavesBeforeNextStarts() const override { return true; }
 };
 
 /// Sits in the scene and does nothing.

@@ -1,14 +1,11 @@
 #include "app/story/chat/bubbles.h"
 
 #include "app/frame/board/board.h"
-#include "app/frame/components/motion.h"
 #include "app/frame/kit/kit.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/story/chat/picture_viewer.h"
 #include "app/story/chat/story_teller.h"
 #include "engine/assets/resources.h"
-#include "engine/core/step_time.h"
-#include "engine/tween/tween.h"
 
 namespace app {
 namespace {
@@ -18,20 +15,9 @@ constexpr float kNameHeight = 36;
 constexpr float kWidestBody = 500;
 constexpr Vec2 kBalloonPadding{34, 17};
 
-constexpr float kBodySlideTime = 0.3f;
-constexpr Ease kBodySlideEase = Ease::InCubic;
-
-/// How far a slide that begins with a nudge of 1 gets in all.
-float slideLength(float time, Ease ease) {
-    const int steps = static_cast<int>(std::lround(time * Time::kStepsPerSecond));
-    float length = 0;
-    for (int step = 1; step <= steps; ++step) length += 1 - eased(ease, static_cast<float>(step) / steps);
-    return length;
-}
-
-/// Fills in the root and gives its body. Both begin short of their places by what their slides will add.
+/// Fills in the root and gives its body. Both begin short of their places by what their nudges will add.
 Object& buildBubble(Object& root, Side side, std::string_view bodyName) {
-    constexpr float kMargin = 24, kGapBelow = 26, kIconNudge = 14, kBodyNudge = 2, kBodyInset = kIconSize + 8;
+    constexpr float kMargin = 24, kGapBelow = 26, kIconStep = 14, kBodyStep = 2, kBodyInset = kIconSize + 8;
     const bool left = side == Side::Left;
     const float inward = left ? 1 : -1;
     const auto fromSide = left ? at::topLeft : at::topRight;
@@ -41,19 +27,19 @@ Object& buildBubble(Object& root, Side side, std::string_view bodyName) {
     root.add<CanvasGroup>().alpha = 0;
     kit::addPicture(root).cornerRadius = kIconSize / 2;
     auto& bubble = root.add<fukidasi02>();
-    bubble.posX = inward * (kMargin - kIconNudge * slideLength(1, Ease::OutBack));
+    bubble.posX = inward * (kMargin - kIconStep * IconAnimation::kSlide.travel());
     bubble.Spacef = -(kNameHeight + kGapBelow);
     auto& slide = root.add<IconAnimation>();
-    slide._movex = inward * kIconNudge;
+    slide._movex = inward * kIconStep;
     slide.setEnabled(false);
 
-    const float bodyStart = kBodyInset - kBodyNudge * slideLength(kBodySlideTime, kBodySlideEase);
+    const float bodyStart = kBodyInset - kBodyStep * fukidasiAnim::kSlide.travel();
     Object& body = kit::group(root, std::string(bodyName), fromSide({bodyStart, kNameHeight}, Vec2(0)));
     body.setActive(false);
     body.add<CanvasGroup>();
     body.add<fukidasiSound>()._hopupsound = resource<Clip>("Sounds/bubble_pop");
     auto& nudge = body.add<fukidasiAnim>();
-    nudge._movex = inward * kBodyNudge;
+    nudge._movex = inward * kBodyStep;
     nudge.setEnabled(false);
 
     const kit::Type name = kit::kSmall.bold().in(kit::kInk);
@@ -179,11 +165,6 @@ void ImageController::OnPanel() {
     Object& panel = Object::find("Canvas2")->child("Panel");
     panel.setActive(true);
     after(0, {&panel, [&panel, name = _imagename] { panel.get<SettingPickImage>()._imageName = name; }});
-}
-
-void fukidasiAnim::onEnable() {
-    const auto shift = [this](float step) { object().anchoredPosition.x += step; };
-    tween::value(object(), _movex, 0, {this, shift}, {.time = kBodySlideTime, .ease = kBodySlideEase});
 }
 
 void fukidasiSound::onEnable() { SoundManager::Instance().sePlay(_hopupsound); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/components/motion.h"
 #include "app/prelude.h"
 #include "engine/audio/audio.h"
 
@@ -79,10 +80,12 @@ private:
 /// Nudges a body sideways once it is enabled, by `_movex` in the first frame and by less in each after it.
 class fukidasiAnim : public Component {
 public:
+    static constexpr Nudge kSlide{0.3f, Ease::InCubic};
+
     float _movex = 0;
 
 private:
-    void onEnable() override;
+    void onEnable() override { kSlide.start(*this, _movex); }
 };
 
 /// Plays its sound when its object becomes active.

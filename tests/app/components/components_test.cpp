@@ -5,6 +5,7 @@
 #include "app/frame/header/header_system.h"
 #include "app/frame/kit/kit.h"
 #include "app/frame/state/status_keeper.h"
+#include "app/story/chat/bubbles.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/support/touch_test_base.h"
 
@@ -93,6 +94,19 @@ TEST_F(Components, AFlashHidesItselfAndPlaysAgainEachTimeItIsShown) {
         step(60);
         EXPECT_FALSE(flash.active());
     }
+}
+
+TEST_F(Components, ANudgeCarriesItsObjectAsFarAsItSays) {
+    auto& icon = box(canvas, {10, 10}).add<IconAnimation>();
+    icon._movex = 14;
+    Object& hidden = box(canvas, {10, 10});
+    hidden.setActive(false);
+    auto& body = hidden.add<fukidasiAnim>();
+    body._movex = -2;
+    hidden.setActive(true);
+    step(90);
+    EXPECT_NEAR(icon.object().anchoredPosition.x, 14 * IconAnimation::kSlide.travel(), 1e-3);
+    EXPECT_NEAR(body.object().anchoredPosition.x, -2 * fukidasiAnim::kSlide.travel(), 1e-3);
 }
 
 TEST_F(Components, TabGoesDownTheFormAndRoundToItsStart) {

@@ -22,6 +22,14 @@ struct BareScreen : VelmorBehaviour {
     std::function<void(BareScreen&)> script;
 };
 
+// Named like the screens whose places they take, since a screen is given its ways out only on a root of its own class.
+namespace standin {
+struct Logo : BareScreen {};
+struct Title : BareScreen {};
+struct TopMenu : BareScreen {};
+struct Calendar : BareScreen {};
+}  // namespace standin
+
 /// Runs the clients against the real server with bare screens, and lets a test tamper with the exchanges.
 class BackendJourney : public driver::Journey, public Trackable {
 protected:
@@ -65,7 +73,14 @@ protected:
     }
 
     static void defineScreen(const std::string& name, std::function<void(BareScreen&)> script = {}) {
-        scenes::define(name, [script](Object& root) { root.add<BareScreen>().script = script; });
+        scenes::define(name, [script](Object& root) { addStandIn(root).script = script; });
+    }
+    static BareScreen& addStandIn(Object& root) {
+        if (root.name == "Logo") return root.add<standin::Logo>();
+        if (root.name == "Title") return root.add<standin::Title>();
+        if (root.name == "TopMenu") return root.add<standin::TopMenu>();
+        if (root.name == "Calendar") return root.add<standin::Calendar>();
+        throw std::invalid_argument("no stand-in for " + root.name);
     }
 
     /// Answers the next exchange whose address ends like that, in the server's place.

@@ -53,16 +53,18 @@ TEST_F(Lists, StoriesWithNoCastTooLargeACastOrStrangersStillListAndOpen) {
     untilScene("Adv");
 }
 
-TEST_F(Lists, TheOlderMenuOpensTheStoryChosenLast) {
+TEST_F(Lists, TheOlderMenuGetsNoneOfTheHubsWaysOutAndLeavesByThePullDownMenu) {
     launch("SSMenu");
-    tap("@Menu/Chat");
-    untilText("ファイルの読み込みに失敗しました");
-    tap("OK");
-    untilScene("SSMenu");
-
     BaseList_LoadDataName::Instance().setString("encore");
-    tap("@Menu/Adventure");
-    untilText("ツアー初日");
+    for (const char* way : {"@Menu/Chat", "@Menu/Adventure", "@HeaderBackButton"}) {
+        SCOPED_TRACE(way);
+        tap(way);
+        wait(3);
+        EXPECT_EQ(scene(), "SSMenu");
+    }
+    tap("@HeaderMenuButton");
+    tap("ホーム");
+    untilScene("TopMenu");
 }
 
 TEST_F(Lists, AStoryThatCannotBeReadLeadsBackToItsList) {
