@@ -186,7 +186,8 @@ void FireBaseManager::Post(std::string_view route, std::string json, Read done, 
 
 void FireBaseManager::StorageBinaryLoad(std::string_view path, bool saveFlg, Read done, Failed failed) {
     readBundle(path, saveFlg ? std::optional(path) : std::nullopt,
-               reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}), "の読み込み");
+               reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}),
+               BundleRead::Load);
 }
 
 void FireBaseManager::StorageDownLoad(std::string_view path, Done done, Failed failed) {
@@ -196,22 +197,27 @@ void FireBaseManager::StorageDownLoad(std::string_view path, Done done, Failed f
 void FireBaseManager::cacheBundleAs(std::string_view bundle, std::string_view cachedName, Done done, Failed failed) {
     readBundle(bundle, cachedName,
                reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}),
-               "のダウンロード");
+               BundleRead::Download);
 }
 
 void FireBaseManager::readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report,
-                                 std::string_view doing) {
+                                 BundleRead kind) {
     const std::string folder = Setting::GetStrageURL().append(bundleCache::kStorageFolder);
-    const auto read = [folder, name = bundleCache::fileName(bundle), save = cachedName.has_value(),
+    const std::optional<std::string> name = bundleCache::fileName(bundle);
+    const auto read = [folder, name, kind, save = cachedName.has_value(),
                        file = bundleCache::fileOf(cachedName.value_or(bundle))](Client& client) -> Outcome {
         if (!name || !file) return unsafeName();
         Outcome outcome = client.readObject(folder, *name, kBundleLimit);
-        if (!outcome || !save) return outcome;
-        if (!files::write(*file, outcome.value)) return {cloud::Failure::Refused, "the cache cannot be written"};
-        logs::debug("File downloaded.");
+        if (!outcome) return outcome;
+        if (save && !files::write(*file, outcome.value))
+            return {cloud::Failure::Refused, "the cache cannot be written"};
+        logs::debug("{}", kind == BundleRead::Download ? "File downloaded." : "成功");
         return outcome;
     };
-    run(fmt::format("{}{}{}に失敗しました", folder, bundle, doing), read, std::move(report), kCloudLane);
+    const bool downloading = kind == BundleRead::Download;
+    run(fmt::format("{}{}{}に失敗しました", folder, name.value_or(std::string(bundle)),
+                    downloading ? "のダウンロード" : "の読み込み"),
+        read, std::move(report), kCloudLane);
 }
 
 std::string_view FireBaseManager::GetAssetBundleFireBasePath() { return bundleCache::kStorageFolder; }

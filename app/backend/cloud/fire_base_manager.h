@@ -144,9 +144,10 @@ private:
     template <class Work>
     void runLogged(std::string what, Work work, Read then = {});
 
-    /// `doing` names the operation in the log line of a failure.
+    /// A bundle read into memory, or downloaded into the cache; each has its own log lines.
+    enum class BundleRead { Load, Download };
     void readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report,
-                    std::string_view doing);
+                    BundleRead kind);
     bool takeKeyNode(const std::string& text);
     void fetchMessages();
 

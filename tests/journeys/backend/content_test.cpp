@@ -63,17 +63,22 @@ TEST_F(Content, UnsafeNamesAndAnUnwritableCacheFail) {
     EXPECT_THAT(heard, ElementsAre("absent", "absent", "failed"));
 }
 
-TEST_F(Content, AFailedDownloadIsLoggedAsOne) {
+TEST_F(Content, ADownloadAndAReadLogAsTheirOwn) {
     std::vector<std::string> lines;
-    logs::setListener([&](logs::Level level, std::string_view line) {
-        if (level >= logs::Level::Warning) lines.emplace_back(line);
+    logs::setListener([&](logs::Level, std::string_view line) {
+        if (line.find("失敗") != line.npos || line == "File downloaded." || line == "成功") lines.emplace_back(line);
     });
-    cloud().StorageDownLoad("missing", {}, noteFailure());
-    cloud().StorageBinaryLoad("missing", true, {}, noteFailure());
-    settle();
+    const std::string missing = "android/" + bundleCache::fileName("missing").value();
+    for (const char* bundle : {"missing", "mascot_icons"}) {
+        cloud().StorageDownLoad(bundle, {}, noteFailure());
+        settle();
+        cloud().StorageBinaryLoad(bundle, true, {}, noteFailure());
+        settle();
+    }
     logs::setListener({});
-    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("android/missingのダウンロードに失敗しました"),
-                                   testing::HasSubstr("android/missingの読み込みに失敗しました")));
+    EXPECT_THAT(lines,
+                ElementsAre(testing::HasSubstr(missing + "のダウンロードに失敗しました"),
+                            testing::HasSubstr(missing + "の読み込みに失敗しました"), "File downloaded.", "成功"));
 }
 
 TEST_F(Content, MissingAndDamagedBundlesAreSkipped) {
