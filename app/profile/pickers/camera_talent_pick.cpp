@@ -56,11 +56,7 @@ void bringOpenedIntoView(GUI_PositionController_CameraTalentPick& positioner, Ob
 }  // namespace
 
 void CameraTalentPick_ButtonFunction::Yes() {
-    const std::string code = TalentDataConveter::TalentNameToDataNameConvert(_tarentName, "");
-    const std::string before =
-        std::exchange(StatusKeeper::MascotId, TalentDataConveter::TalentNameToMascotDataConvert(code, ""));
-    api::post("profileset", ProfileSetJson(), {this, [](const std::string&) {}},
-              {this, [before] { StatusKeeper::MascotId = before; }});
+    StatusKeeper::MascotId = TalentDataConveter::TalentNameToDataNameConvert(_tarentName, "");
 }
 
 void CharaDataController::SetDate() {

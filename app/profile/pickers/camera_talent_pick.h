@@ -57,14 +57,12 @@ private:
     void setClickable(bool clickable);
 };
 
-/// A confirmation for one talent's icon that makes that talent's mascot the user's own. The picker does not use it: its
-/// foot only shows the picks, and no screen carries this.
+/// A confirmation for one talent's icon, whose yes keeps that talent's code as the user's mascot. The picker does not use
+/// it: its foot only shows the picks, and no screen carries this.
 class CameraTalentPick_ButtonFunction : public PickConfirmation {
 public:
     std::string _tarentName;
 
-    /// Keeps the mascot's number, which is what the user's state holds once registered, and saves it; a save that
-    /// fails takes the change back.
     void Yes() override;
 
 private:
