@@ -198,13 +198,13 @@ void Stage::gatherAndSubmit() {
     submit(laterDraws());
 }
 
-std::vector<Stage::Draw> Stage::gatherAll(std::vector<Placed>& placed) {
+std::vector<Stage::Draw> Stage::gatherAll(std::vector<Placed>& placed, const std::vector<Placed*>& before) {
     const std::vector<size_t> firstOfPiece = splitIntoPieces();
     gatherers_.assign(firstOfPiece.size() - 1, Gatherer(*this));
     placed.resize(surfaces_.size());
     jobs::forEach(gatherers_.size(), [&](size_t piece) {
         for (size_t i = firstOfPiece[piece]; i < firstOfPiece[piece + 1]; ++i)
-            gatherers_[piece].add(surfaces_[i], &placed[i]);
+            gatherers_[piece].add(surfaces_[i], &placed[i], before[i]);
         gatherers_[piece].finish();
     });
     std::vector<Draw> draws;
@@ -258,18 +258,56 @@ const std::vector<Stage::Draw>& Stage::laterDraws() {
     return draws_;
 }
 
-void Stage::Gatherer::add(const Surface& surface, Placed* placed) {
+void Stage::Gatherer::add(const Surface& surface, Placed* placed, Placed* before) {
     const Material& material = surface.material;
     placed_.resize(surface.pointCount);
     surface.place(placed_);
+    if (placed && before && before->points.size() == placed_.size() &&
+        std::memcmp(before->points.data(), placed_.data(), placed_.size() * sizeof(Point)) == 0) {
+        return reuse(*before, *placed);
+    }
+    const size_t corner = corners_.size(), index = indices_.size(), draw = draws_.size(),
+                 outlineIndex = outlineIndices_.size();
     covered_ = placed;
     if (placed)
         *placed = {.bounds = {Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())}};
     const std::span<const uint32_t> indices = surface.ownIndices.empty() ? surface.indices : surface.ownIndices;
     addDraw(material, placed_, indices, surface.side);
     if (material.outline > 0 && material.zWrite) addOutline(material, placed_, indices, surface.scale);
-    if (placed) placed->points = placed_;
     covered_ = nullptr;
+    if (placed) keep(*placed, corner, index, draw, outlineIndex);
+}
+
+void Stage::Gatherer::keep(Placed& placed, size_t corner, size_t index, size_t draw, size_t outlineIndex) const {
+    placed.points = placed_;
+    placed.corners.assign(corners_.begin() + corner, corners_.end());
+    const auto base = static_cast<uint32_t>(corner);
+    for (size_t i = index; i < indices_.size(); ++i) placed.indices.push_back(indices_[i] - base);
+    for (size_t i = outlineIndex; i < outlineIndices_.size(); ++i)
+        placed.outlineIndices.push_back(outlineIndices_[i] - base);
+    for (size_t i = draw; i < draws_.size(); ++i) {
+        placed.draws.push_back(draws_[i]);
+        placed.draws.back().firstIndex -= index;
+    }
+}
+
+void Stage::Gatherer::reuse(Placed& before, Placed& placed) {
+    const auto base = static_cast<uint32_t>(corners_.size());
+    const size_t index = indices_.size();
+    corners_.insert(corners_.end(), before.corners.begin(), before.corners.end());
+    for (const uint32_t i : before.indices) indices_.push_back(i + base);
+    for (const uint32_t i : before.outlineIndices) outlineIndices_.push_back(i + base);
+    for (Draw draw : before.draws) {
+        draw.firstIndex += index;
+        draws_.push_back(std::move(draw));
+    }
+    placed = {.points = placed_,
+              .bounds = before.bounds,
+              .anywhere = before.anywhere,
+              .corners = std::move(before.corners),
+              .indices = std::move(before.indices),
+              .outlineIndices = std::move(before.outlineIndices),
+              .draws = std::move(before.draws)};
 }
 
 // Only the rim of a surface as the eye sees it needs a line. The rim runs where the points turn from facing the eye to
@@ -493,16 +531,20 @@ void Stage::drawInto(Texture& target, Color background) {
     glDisable(GL_DEPTH_TEST);
 }
 
-bool Stage::Memory::Surface::operator==(const Surface& other) const {
+bool Stage::Memory::Surface::sameSource(const Surface& other) const {
     const Material &a = material, &b = other.material;
     return textureStamp == other.textureStamp && indices == other.indices && indexCount == other.indexCount &&
            ownIndices == other.ownIndices && side == other.side && scale == other.scale && a.color == b.color &&
            a.lit == b.lit && a.doubleSided == b.doubleSided && a.outline == b.outline &&
            a.outlineColor == b.outlineColor && a.mode == b.mode && a.renderType == b.renderType &&
            a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.zWrite == b.zWrite && a.alphaTest == b.alphaTest &&
-           a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.renderQueue == b.renderQueue &&
-           placed.points.size() == other.placed.points.size() &&
-           std::memcmp(placed.points.data(), other.placed.points.data(), placed.points.size() * sizeof(Point)) == 0;
+           a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.renderQueue == b.renderQueue;
+}
+
+bool Stage::Memory::Surface::operator==(const Surface& other) const {
+    const std::vector<Point>&mine = placed.points, &theirs = other.placed.points;
+    return sameSource(other) && mine.size() == theirs.size() &&
+           std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(Point)) == 0;
 }
 
 void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
@@ -525,33 +567,41 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
 void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
     gl::requireContext();
     const glm::ivec2 size = target.size();
-    std::vector<Placed> placed;
-    const std::vector<Draw> draws = gatherAll(placed);
-
     Memory now;
     now.worldToClip = worldToClip_;
     now.eye = eye_;
     now.background = background;
     now.size = size;
     now.valid = true;
+    const bool sameView = memory.valid && memory.worldToClip == now.worldToClip && memory.eye == now.eye &&
+                          memory.background == now.background && memory.size == now.size;
+
+    // What each surface is, but for where its points lie. One that was the same in the last frame, seen the same way,
+    // need not be gathered again if its points lie where they did.
     now.surfaces_.reserve(surfaces_.size());
+    std::vector<Placed*> before(surfaces_.size(), nullptr);
     for (size_t i = 0; i < surfaces_.size(); ++i) {
-        Surface& surface = surfaces_[i];
-        const std::shared_ptr<Texture> texture = std::exchange(surface.material.mainTexture, nullptr);
-        now.surfaces_.push_back({.material = surface.material,
-                                 .textureStamp = texture ? texture->stamp() : 0,
-                                 .indices = surface.indices.data(),
-                                 .indexCount = surface.indices.size(),
-                                 .ownIndices = std::move(surface.ownIndices),
-                                 .side = surface.side,
-                                 .scale = surface.scale,
-                                 .placed = std::move(placed[i])});
+        const Surface& surface = surfaces_[i];
+        Memory::Surface& seen = now.surfaces_.emplace_back(
+            Memory::Surface{.material = surface.material,
+                            .textureStamp = surface.material.mainTexture ? surface.material.mainTexture->stamp() : 0,
+                            .indices = surface.indices.data(),
+                            .indexCount = surface.indices.size(),
+                            .ownIndices = surface.ownIndices,
+                            .side = surface.side,
+                            .scale = surface.scale});
+        seen.material.mainTexture.reset();
+        const bool alike =
+            sameView && memory.surfaces_.size() == surfaces_.size() && memory.surfaces_[i].sameSource(seen);
+        if (alike) before[i] = &memory.surfaces_[i].placed;
     }
+    std::vector<Placed> placed;
+    const std::vector<Draw> draws = gatherAll(placed, before);
+    for (size_t i = 0; i < surfaces_.size(); ++i) now.surfaces_[i].placed = std::move(placed[i]);
 
     const Rect whole{{0, 0}, size};
     std::vector<Rect> changed;
-    if (!memory.valid || memory.worldToClip != now.worldToClip || memory.eye != now.eye ||
-        memory.background != now.background || memory.size != now.size) {
+    if (!sameView) {
         changed.push_back(whole);
     } else {
         const auto pixelsOf = [&](const Memory::Surface& surface) {
@@ -575,7 +625,7 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
     memory = std::move(now);
     if (parts.empty()) return;
 
-    const uint64_t before = target.stamp();
+    const uint64_t drawnBefore = target.stamp();
     for (const Rect& part : parts) {
         bindTarget(target, background, part);
         bound_ = nullptr;
@@ -584,7 +634,7 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
-    target.setChangedParts(before, parts);
+    target.setChangedParts(drawnBefore, parts);
 }
 
 void Stage::submit(std::span<const Draw> draws) {

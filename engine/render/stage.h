@@ -92,12 +92,19 @@ private:
         uint32_t gatherer = 0;
     };
 
-    /// What a surface became once placed: what it looked like, and the part of the picture that it covers.
+    /// What a surface became once placed: what it looked like, the part of the picture that it covers, and what the
+    /// gathering made of it, which serves again while it stays as it is.
     struct Placed {
         std::vector<Point> points;
         /// In pixels from the picture's centre; all of the picture for a surface that reaches behind the eye.
         Rect bounds;
         bool anywhere = false;
+        std::vector<Corner> corners;
+        /// Those of its draws and of its outline, counted from its first corner.
+        std::vector<uint32_t> indices;
+        std::vector<uint32_t> outlineIndices;
+        /// Counted from its first index.
+        std::vector<Draw> draws;
     };
 
     enum class Side { Front, Back, Both };
@@ -121,8 +128,9 @@ private:
     public:
         explicit Gatherer(const Stage& stage) : stage_(&stage) {}
 
-        /// With `placed`, it keeps there the surface's points and what it covers.
-        void add(const Surface& surface, Placed* placed = nullptr);
+        /// With `placed`, it keeps there what the surface became. Where `before` holds points that lie where the
+        /// surface's do now, what was gathered of them serves again, and is moved from there.
+        void add(const Surface& surface, Placed* placed = nullptr, Placed* before = nullptr);
         /// Makes the outlines of all the surfaces, which are drawn alike, one draw.
         void finish();
 
@@ -135,6 +143,10 @@ private:
             uint8_t beyond;
         };
 
+        /// Takes what was gathered of the surface before; `placed_` holds its points.
+        void reuse(Placed& before, Placed& placed);
+        /// Keeps in `placed` what was gathered of the surface since the corner, index, draw and outline index given.
+        void keep(Placed& placed, size_t corner, size_t index, size_t draw, size_t outlineIndex) const;
         /// Adds the corners of a triangle that is drawn to what the surface covers.
         void cover(std::initializer_list<Vec4> clips);
         void addDraw(const Material& material, std::span<const Point> points, std::span<const uint32_t> indices,
@@ -190,8 +202,8 @@ private:
     /// The draws that must wait until all are gathered, in order.
     const std::vector<Draw>& laterDraws();
     /// Gathers every surface, keeping in `placed` what each became, and returns the draws in the order in which
-    /// `gatherAndSubmit` hands them over.
-    std::vector<Draw> gatherAll(std::vector<Placed>& placed);
+    /// `gatherAndSubmit` hands them over. Where `before` has one for a surface, it is offered to `Gatherer::add`.
+    std::vector<Draw> gatherAll(std::vector<Placed>& placed, const std::vector<Placed*>& before);
     /// Sets the state in which surfaces are drawn into a target.
     void bindTarget(Texture& target, Color background, const Rect& within);
     /// Hands the driver these draws, in order.
@@ -225,6 +237,8 @@ struct Stage::Memory::Surface {
     float scale = 1;
     Placed placed;
 
+    /// Whether both are drawn alike, wherever their points lie.
+    bool sameSource(const Surface& other) const;
     /// Whether both are drawn alike, in the same place.
     bool operator==(const Surface& other) const;
 };

@@ -57,8 +57,8 @@ private:
     void setClickable(bool clickable);
 };
 
-/// A confirmation for one talent's icon, whose yes keeps that talent's code as the user's mascot. The picker does not use
-/// it: its foot only shows the picks, and no screen carries this.
+/// A confirmation for one talent's icon, whose yes keeps that talent's code as the user's mascot. The picker does not
+/// use it: its foot only shows the picks, and no screen carries this.
 class CameraTalentPick_ButtonFunction : public PickConfirmation {
 public:
     std::string _tarentName;
