@@ -90,7 +90,9 @@ void AssetBundleSample::AssetLoadFont(const std::shared_ptr<Bundle>& bundle) {
     const Font font = bundle->load<Font>(kFont);
     if (!font) return report("フォントがありません");
     report("フォント: {} ({})", font.family, font.weightClass);
-    object().child("Text").get<Text>().style.weight = font.weight;
+    TextStyle& style = object().child("Text").get<Text>().style;
+    style.face = font.face;
+    style.weight = font.weight;
     kept_ = bundle;
 }
 

@@ -13,6 +13,9 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <array>
+#include <limits>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -20,7 +23,7 @@ namespace engine {
 namespace fonts {
 namespace {
 
-/// The first three are in the order of `FontWeight`.
+/// The first three are in the order of `FontWeight`. Faces loaded from font files follow the last.
 enum Typeface { kRegular, kMedium, kBold, kFallback, kIcons, kTypefaceCount };
 
 constexpr std::array<const char*, kTypefaceCount> kFiles = {
@@ -34,14 +37,23 @@ constexpr std::array<const char*, kTypefaceCount> kFiles = {
 constexpr char32_t kMissingBox = U'□';
 constexpr FT_Pos kUnitsPerStep = 64 / static_cast<int>(GlyphShape::kStepsPerPixel);
 
-/// Guards FreeType and the table of known glyphs.
+/// Guards FreeType, the loaded faces and the table of known glyphs.
 std::mutex mutex;
 
 struct Glyph {
-    Typeface typeface;
+    int typeface;
     FT_UInt index;
     float advance;
 };
+
+/// A face read from a font file, which FreeType reads from the file's bytes for as long as the face is open.
+struct LoadedFace {
+    std::string file;
+    FT_Face face = nullptr;
+};
+
+/// `Font::face` n is entry n - 1. Never shrinks, so that a face number always means the same face.
+std::vector<std::unique_ptr<LoadedFace>> loaded;
 
 FT_Library library() {
     static const FT_Library instance = [] {
@@ -52,7 +64,8 @@ FT_Library library() {
     return instance;
 }
 
-FT_Face face(Typeface typeface) {
+FT_Face face(int typeface) {
+    if (typeface >= kTypefaceCount) return loaded[typeface - kTypefaceCount]->face;
     static std::array<FT_Face, kTypefaceCount> faces{};
     if (!faces[typeface] && FT_New_Face(library(), kFiles[typeface], 0, &faces[typeface]) != 0) {
         throw std::runtime_error(fmt::format("cannot open the font {}", kFiles[typeface]));
@@ -62,29 +75,54 @@ FT_Face face(Typeface typeface) {
 
 bool isPrivateUse(char32_t c) { return (c >= 0xe000 && c <= 0xf8ff) || c >= 0xf0000; }
 
-Glyph glyphIn(Typeface typeface, char32_t character) {
+Glyph glyphIn(int typeface, char32_t character) {
     const FT_UInt index = FT_Get_Char_Index(face(typeface), character);
     FT_Fixed advance = 0;
     FT_Get_Advance(face(typeface), index, FT_LOAD_NO_SCALE, &advance);
     return {typeface, index, static_cast<float>(advance) / face(typeface)->units_per_EM};
 }
 
-Glyph lookUp(char32_t character, FontWeight weight) {
+Glyph lookUp(char32_t character, FontWeight weight, uint16_t loadedFace) {
+    // Icons always come from the icon font, whatever a loaded face puts at their code points.
+    if (loadedFace > 0 && loadedFace <= loaded.size() && !isPrivateUse(character)) {
+        const Glyph glyph = glyphIn(kTypefaceCount + loadedFace - 1, character);
+        if (glyph.index) return glyph;
+    }
     Glyph glyph = glyphIn(isPrivateUse(character) ? kIcons : static_cast<Typeface>(weight), character);
     if (!glyph.index) glyph = glyphIn(kFallback, character);
     return glyph.index ? glyph : glyphIn(kFallback, kMissingBox);
 }
 
-const Glyph& glyphOf(char32_t character, FontWeight weight) {
-    static std::array<std::unordered_map<char32_t, Glyph>, kBold + 1> known;
-    auto& glyphs = known[static_cast<size_t>(weight)];
+const Glyph& glyphOf(char32_t character, FontWeight weight, uint16_t loadedFace) {
+    static std::map<std::pair<uint16_t, FontWeight>, std::unordered_map<char32_t, Glyph>> known;
+    auto& glyphs = known[{loadedFace, weight}];
     const auto found = glyphs.find(character);
-    return found != glyphs.end() ? found->second : glyphs.emplace(character, lookUp(character, weight)).first->second;
+    return found != glyphs.end() ? found->second
+                                 : glyphs.emplace(character, lookUp(character, weight, loadedFace)).first->second;
+}
+
+/// The face for that file, opened once; null for bytes that are no font.
+FT_Face loadedFaceFor(std::string_view file, uint16_t& number) {
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        if (loaded[i]->file == file) {
+            number = static_cast<uint16_t>(i + 1);
+            return loaded[i]->face;
+        }
+    }
+    if (loaded.size() >= std::numeric_limits<uint16_t>::max()) return nullptr;
+    auto entry = std::make_unique<LoadedFace>(LoadedFace{.file = std::string(file)});
+    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(entry->file.data()),
+                           static_cast<FT_Long>(entry->file.size()), 0, &entry->face) != 0) {
+        return nullptr;
+    }
+    loaded.push_back(std::move(entry));
+    number = static_cast<uint16_t>(loaded.size());
+    return loaded.back()->face;
 }
 
 /// Null when the font cannot draw it.
 FT_Glyph loadOutline(const GlyphShape& shape) {
-    const Glyph& glyph = glyphOf(shape.character, shape.weight);
+    const Glyph& glyph = glyphOf(shape.character, shape.weight, shape.face);
     const FT_Face source = face(glyph.typeface);
     const FT_Pos size = shape.size * kUnitsPerStep;
     if (FT_Set_Char_Size(source, 0, size, 72, 72) != 0) return nullptr;
@@ -134,9 +172,9 @@ void boxBlur(std::vector<uint8_t>& pixels, int stride, int radius) {
 
 }  // namespace
 
-float advance(char32_t character, FontWeight weight) {
+float advance(char32_t character, FontWeight weight, uint16_t face) {
     const std::scoped_lock lock(mutex);
-    return glyphOf(character, weight).advance;
+    return glyphOf(character, weight, face).advance;
 }
 
 GlyphBitmap rasterise(const GlyphShape& shape) {
@@ -165,16 +203,14 @@ GlyphBitmap rasterise(const GlyphShape& shape) {
 
 Font Font::fromFile(std::string_view file, std::string name) {
     const std::scoped_lock lock(fonts::mutex);
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(fonts::library(), reinterpret_cast<const FT_Byte*>(file.data()),
-                           static_cast<FT_Long>(file.size()), 0, &face) != 0) {
-        return {};
-    }
+    uint16_t number = 0;
+    const FT_Face face = fonts::loadedFaceFor(file, number);
+    if (!face) return {};
     const auto* table = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     Font font{.name = std::move(name),
               .family = face->family_name ? face->family_name : "",
-              .weightClass = table ? table->usWeightClass : (face->style_flags & FT_STYLE_FLAG_BOLD ? 700 : 400)};
-    FT_Done_Face(face);
+              .weightClass = table ? table->usWeightClass : (face->style_flags & FT_STYLE_FLAG_BOLD ? 700 : 400),
+              .face = number};
     // Ours are 400, 500 and 700.
     font.weight = font.weightClass >= 600   ? FontWeight::Bold
                   : font.weightClass >= 500 ? FontWeight::Medium

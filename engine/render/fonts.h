@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-/// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons.
-/// A character that none of them has is drawn as a box. Throws when the font files are not installed.
-/// Safe on any thread.
+/// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons; and in front of
+/// them, for a text that asks for it, a face loaded from a font file (`Font`). A character that none of them has is
+/// drawn as a box. Throws when the font files are not installed. Safe on any thread.
 namespace engine::fonts {
 
 /// How far the baseline lies below the top of the em box, in ems.
 inline constexpr float kAscent = 0.88f;
 
-/// How far a character moves the pen, in ems.
-float advance(char32_t character, FontWeight weight);
+/// How far a character moves the pen, in ems. `face` is a `Font::face`, or 0 for none.
+float advance(char32_t character, FontWeight weight, uint16_t face = 0);
 
 /// One way of drawing a character. Lengths are whole quarters of a pixel, so that it can be a key.
 struct GlyphShape {
@@ -22,6 +22,8 @@ struct GlyphShape {
 
     char32_t character = 0;
     FontWeight weight = FontWeight::Regular;
+    /// A `Font::face`, or 0 for none, so that glyphs of different faces never stand for each other.
+    uint16_t face = 0;
     uint16_t size = 0;
     /// To the right of the pen.
     uint16_t shift = 0;
@@ -47,14 +49,17 @@ GlyphBitmap rasterise(const GlyphShape& shape);
 
 namespace engine {
 
-/// A font file loaded as an asset. Text is drawn only in the app's own typefaces, so a font from elsewhere stands for
-/// the weight of theirs that comes closest to its own.
+/// A font file loaded as an asset. A text draws in it when its style names its `face`; what the font lacks comes from
+/// the app's own typefaces in the weight that is closest to the font's.
 struct Font {
     std::string name;
     std::string family;
     /// From 100 (thin) to 900 (black), as the file says.
     int weightClass = 0;
     FontWeight weight = FontWeight::Regular;
+    /// For `TextStyle::face`. The same file loaded again gets the same face, and a face stays for as long as the app
+    /// runs, so that nothing drawn in it can outlive it.
+    uint16_t face = 0;
 
     explicit operator bool() const { return weightClass != 0; }
 

@@ -70,8 +70,8 @@ std::optional<glm::ivec2> GlyphAtlas::allocate(glm::ivec2 size) {
 
 size_t GlyphAtlas::Hash::operator()(const fonts::GlyphShape& shape) const {
     size_t hash = shape.character;
-    for (size_t part :
-         {size_t(shape.weight), size_t{shape.size}, size_t{shape.shift}, size_t{shape.spread}, size_t{shape.blur}}) {
+    for (size_t part : {size_t(shape.weight), size_t{shape.face}, size_t{shape.size}, size_t{shape.shift},
+                        size_t{shape.spread}, size_t{shape.blur}}) {
         hash = hash * 1021 + part;
     }
     return hash;

@@ -234,6 +234,7 @@ struct Painter::State {
         const Vec4 color = premultiplied(hueShift.applyTo(layer.color));
         const float reach = size + layer.spread + layer.blur;
         fonts::GlyphShape shape{.weight = layout.style.weight,
+                                .face = layout.style.face,
                                 .size = toSteps(size * density),
                                 .spread = toSteps(layer.spread * density),
                                 .blur = toSteps(layer.blur * density)};

@@ -60,7 +60,7 @@ public:
 private:
     Glyph glyphFor(char32_t character, size_t offset) const {
         return {character, static_cast<uint32_t>(offset), 0,
-                fonts::advance(character, layout_.style.weight) * layout_.style.size};
+                fonts::advance(character, layout_.style.weight, layout_.style.face) * layout_.style.size};
     }
 
     std::vector<Glyph> measure(std::string_view paragraph, size_t firstByte) const {

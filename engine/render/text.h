@@ -20,6 +20,8 @@ struct TextStyle {
     float lineSpacing = 1.4f;
     /// Added between characters, in screen units.
     float letterSpacing = 0;
+    /// A font file's face to draw in (`Font::face`), or 0 for the app's own; what it lacks is drawn in `weight`.
+    uint16_t face = 0;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/render/fonts.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -80,6 +82,35 @@ TEST(FontAsset, StandsForTheNearestOfOurWeights) {
         EXPECT_EQ(font.weight, weight) << file;
     }
     EXPECT_FALSE(Font::fromFile("not a font", "broken"));
+}
+
+TEST(FontAsset, DrawsInAFaceOfItsOwn) {
+    const auto read = [](std::string_view file) {
+        return platform::files::read(fmt::format("/usr/share/fonts/opentype/mplus/{}.otf", file)).value_or("");
+    };
+    const Font black = Font::fromFile(read("Mplus1-Black"), "black");
+    ASSERT_TRUE(black);
+    EXPECT_NE(black.face, 0);
+    EXPECT_EQ(Font::fromFile(read("Mplus1-Black"), "again").face, black.face) << "one face for one file";
+    EXPECT_NE(Font::fromFile(read("Mplus1-Light"), "light").face, black.face);
+
+    const auto ink = [](const fonts::GlyphShape& shape) {
+        const fonts::GlyphBitmap bitmap = fonts::rasterise(shape);
+        return std::accumulate(bitmap.coverage.begin(), bitmap.coverage.end(), int64_t{0});
+    };
+    fonts::GlyphShape ours{.character = U'あ', .weight = FontWeight::Bold, .size = 40 * 4};
+    fonts::GlyphShape theirs = ours;
+    theirs.face = black.face;
+    EXPECT_GT(ink(theirs), ink(ours) * 11 / 10) << "black is heavier than our bold";
+
+    // Icons stay ours, and a face that was never loaded is ours.
+    const char32_t home = platform::text::decode(symbol("home")).at(0);
+    for (const auto& [character, face] : {std::pair{home, black.face}, std::pair{U'A', uint16_t{60000}}}) {
+        theirs.character = ours.character = character;
+        theirs.face = face;
+        EXPECT_EQ(fonts::advance(character, FontWeight::Bold, face), fonts::advance(character, FontWeight::Bold));
+        EXPECT_EQ(fonts::rasterise(theirs).coverage, fonts::rasterise(ours).coverage);
+    }
 }
 
 }  // namespace

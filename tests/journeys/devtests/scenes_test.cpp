@@ -196,6 +196,23 @@ private:
     std::map<std::string, std::string> standIns_;
 };
 
+/// The screen's pixels within the rectangle of `object`, which must be there.
+std::vector<Rgba> pixelsOf(const Picture& screen, const Ref<Object>& object) {
+    const Rect area = object->worldRect();
+    std::vector<Rgba> pixels;
+    for (int y = static_cast<int>(kScreenHeight - area.max.y); y < kScreenHeight - area.min.y; ++y) {
+        for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) pixels.push_back(screen.at(x, y));
+    }
+    return pixels;
+}
+
+/// How much ink dark text puts on a light ground.
+int64_t inkOf(const std::vector<Rgba>& pixels) {
+    int64_t ink = 0;
+    for (const Rgba& pixel : pixels) ink += 255 - pixel.r;
+    return ink;
+}
+
 /// One that has not asked the new user to be friends already.
 std::string officialId() { return std::to_string(server::officials::all().at(1)); }
 
@@ -330,20 +347,30 @@ const Case kCases[] = {
          EXPECT_TRUE(test.sees("全部の読み込み完了しました"));
          EXPECT_TRUE(test.sees("body_tape: body_tape.png"));
 
+         // The sample's text was bold already: in the bundle's black face it is heavier still.
+         const Ref<Object> label = Object::find("AssetBundleSample/Text");
+         ASSERT_TRUE(label);
+         const int64_t bold = inkOf(pixelsOf(test.app().screenshot(), label));
          test.press("LoadFont");
-         EXPECT_EQ(test.on<Text>("AssetBundleSample/Text").style.weight, FontWeight::Bold);
+         const TextStyle& style = label->get<Text>().style;
+         EXPECT_NE(style.face, 0);
+         EXPECT_EQ(style.weight, FontWeight::Bold) << "for what the face lacks";
+         EXPECT_GT(inkOf(pixelsOf(test.app().screenshot(), label)), bold * 11 / 10) << "not drawn in the bundle's face";
+
          test.press("LoadPrefab");
          EXPECT_EQ(Object::find("AssetBundleSample")->child("TestImage(Clone)").anchoredPosition, Vec2(2, 2));
-         // It shows in its window, on the white card.
+         // It shows in its window, on the white card, which shows through its rounded corners.
          const Ref<Object> window = Object::find("AssetBundleSample/Model");
          ASSERT_TRUE(window);
-         const Rect area = window->worldRect();
-         const Picture screen = test.app().screenshot();
-         int inked = 0;
-         for (int y = static_cast<int>(kScreenHeight - area.max.y); y < kScreenHeight - area.min.y; ++y) {
-             for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) inked += screen.at(x, y).r < 200;
-         }
-         EXPECT_GT(inked, area.size().x * area.size().y / 10) << "the placed model does not show";
+         const std::vector<Rgba> shown = pixelsOf(test.app().screenshot(), window);
+         EXPECT_GT(std::ranges::count_if(shown, [](Rgba pixel) { return pixel.r < 200; }), std::ssize(shown) / 10)
+             << "the placed model does not show";
+         EXPECT_EQ(std::ranges::count_if(shown,
+                                         [](Rgba pixel) {
+                                             return std::max({pixel.r, pixel.g, pixel.b}) < 60;
+                                         }),
+                   0)
+             << "dark corners around the model";
          test.press("LoadSprite");
          const auto& sample = test.on<devtests::AssetBundleSample>("AssetBundleSample");
          EXPECT_EQ(sample.image.get(), &test.on<Image>("AssetBundleSample/Image"));
