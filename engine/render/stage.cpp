@@ -263,7 +263,7 @@ void Stage::Gatherer::add(const Surface& surface, Placed* placed, Placed* before
     placed_.resize(surface.pointCount);
     surface.place(placed_);
     if (placed && before && before->points.size() == placed_.size() &&
-        std::memcmp(before->points.data(), placed_.data(), placed_.size() * sizeof(Point)) == 0) {
+        (placed_.empty() || std::memcmp(before->points.data(), placed_.data(), placed_.size() * sizeof(Point)) == 0)) {
         return reuse(*before, *placed);
     }
     const size_t corner = corners_.size(), index = indices_.size(), draw = draws_.size(),
@@ -544,7 +544,7 @@ bool Stage::Memory::Surface::sameSource(const Surface& other) const {
 bool Stage::Memory::Surface::operator==(const Surface& other) const {
     const std::vector<Point>&mine = placed.points, &theirs = other.placed.points;
     return sameSource(other) && mine.size() == theirs.size() &&
-           std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(Point)) == 0;
+           (mine.empty() || std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(Point)) == 0);
 }
 
 void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
