@@ -65,10 +65,15 @@ void Camera::show(Painter& painter, const Rect& area, std::optional<Color> groun
         picture_ = Texture::renderTarget(pixels.x, pixels.y);
         memory_.reset();
     }
+    // The rows that stay covered are left out, but for two that the smoothing on the way to the screen still reads.
+    const int covered = std::clamp(painter.pixelsOf({0, coveredTop}).y, 0, pixels.y);
+    const Rect drawn{{0, 0}, {pixels.x, std::min(pixels.y, pixels.y - covered + 2)}};
     // The window's picture is drawn again only where it changes, and so is the camera's.
-    stageRenderers(*picture_, ground.value_or(Color::clear()), painter.recording());
+    stageRenderers(*picture_, ground.value_or(Color::clear()), painter.recording(), drawn);
     if (ground && ground->a < 1) painter.clear(Color::clear());
-    painter.smoothedSprite(picture_, area);
+    const float shown = float(pixels.y - covered) / float(pixels.y);
+    painter.smoothedSprite(Sprite(picture_).part({{0, 0}, {pixels.x, pixels.y - covered}}),
+                           {area.min, {area.max.x, area.min.y + area.size().y * shown}});
 }
 
 Quat Camera::orientation() const { return object().rotation() * fromEuler({tilt, 0, 0}); }
@@ -82,7 +87,7 @@ float Camera::shrinkAt(float distance) const {
     return std::max(distance, kNearestInPerspective) * std::tan(glm::radians(fieldOfView / 2)) / orthographicSize;
 }
 
-void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges) const {
+void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges, std::optional<Rect> within) const {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), texture.size().x / texture.size().y,
                                                   std::max(nearClip, kNearestInPerspective), farClip);
     Stage stage(object().position(), orientation(), projection * worldToCamera(), texture.size());
@@ -90,13 +95,13 @@ void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges) co
         if (sees(*renderer)) guarded(*renderer, [&] { renderer->submit(stage); });
     }
     if (!onlyChanges) {
-        stage.drawInto(texture, ground);
+        stage.drawInto(texture, ground, within);
         // What it drew is not what the memory holds.
         memory_.reset();
         return;
     }
     if (!memory_) memory_ = std::make_unique<Stage::Memory>();
-    stage.drawChangesInto(texture, ground, *memory_);
+    stage.drawChangesInto(texture, ground, *memory_, within);
 }
 
 Mat4 Camera::cameraToScreen(const Rect& area) const {

@@ -510,23 +510,10 @@ void Stage::Gatherer::cover(std::initializer_list<Vec4> clips) {
     }
 }
 
-void Stage::drawInto(Texture& target, Color background) {
+void Stage::drawInto(Texture& target, Color background, std::optional<Rect> within) {
     gl::requireContext();
-    const glm::ivec2 size = target.size();
-    target.bindAsTarget(background.a >= 1);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (surfaces_.empty()) return;
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glPolygonOffset(-1, -2);
-    glActiveTexture(GL_TEXTURE0);
-    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-    gatherAndSubmit();
+    bindTarget(target, background, within.value_or(Rect{{0, 0}, target.size()}));
+    if (!surfaces_.empty()) gatherAndSubmit();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
 }
@@ -564,17 +551,17 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
-void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
+void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, std::optional<Rect> within) {
     gl::requireContext();
-    const glm::ivec2 size = target.size();
+    const Rect whole = within.value_or(Rect{{0, 0}, target.size()});
     Memory now;
     now.worldToClip = worldToClip_;
     now.eye = eye_;
     now.background = background;
-    now.size = size;
+    now.drawn = whole;
     now.valid = true;
     const bool sameView = memory.valid && memory.worldToClip == now.worldToClip && memory.eye == now.eye &&
-                          memory.background == now.background && memory.size == now.size;
+                          memory.background == now.background && memory.drawn == now.drawn;
 
     // What each surface is, but for where its points lie. One that was the same in the last frame, seen the same way,
     // need not be gathered again if its points lie where they did.
@@ -599,7 +586,6 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory) {
     const std::vector<Draw> draws = gatherAll(placed, before);
     for (size_t i = 0; i < surfaces_.size(); ++i) now.surfaces_[i].placed = std::move(placed[i]);
 
-    const Rect whole{{0, 0}, size};
     std::vector<Rect> changed;
     if (!sameView) {
         changed.push_back(whole);

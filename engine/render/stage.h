@@ -46,8 +46,8 @@ public:
     /// Four corners in order round each shape, which is blended, unlit and seen from both sides.
     void addQuads(std::shared_ptr<Texture> texture, std::span<const Point> corners, bool additive = false);
 
-    /// Replaces all of a render target with the picture.
-    void drawInto(Texture& target, Color background);
+    /// Replaces all of a render target with the picture, or only what lies `within` it, in its pixels.
+    void drawInto(Texture& target, Color background, std::optional<Rect> within = std::nullopt);
 
     /// What a stage drew into its target, kept to find what changed in the next frame.
     class Memory {
@@ -62,14 +62,15 @@ public:
         Mat4 worldToClip{0};
         Vec3 eye{0};
         Color background;
-        glm::ivec2 size{0};
+        /// The part of the target drawn.
+        Rect drawn;
         bool valid = false;
         std::vector<Surface> surfaces_;
     };
 
     /// The same, but where `memory` holds what the target shows, only what differs from it is drawn again: nothing if
     /// nothing does. The target then knows which parts changed. `memory` comes to hold what it shows now.
-    void drawChangesInto(Texture& target, Color background, Memory& memory);
+    void drawChangesInto(Texture& target, Color background, Memory& memory, std::optional<Rect> within = std::nullopt);
 
     /// The most pieces into which the surfaces are split to be gathered at once, on the workers and this thread; with 1
     /// this thread gathers them all. The picture is the same either way.
