@@ -191,13 +191,15 @@ void FireBaseManager::StorageBinaryLoad(std::string_view path, bool saveFlg, Rea
 }
 
 void FireBaseManager::StorageDownLoad(std::string_view path, Done done, Failed failed) {
-    cacheBundleAs(path, path, std::move(done), std::move(failed));
+    readBundle(path, path, reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}),
+               BundleRead::Download);
 }
 
 void FireBaseManager::cacheBundleAs(std::string_view bundle, std::string_view cachedName, Done done, Failed failed) {
+    // A read, as far as the log goes: only `StorageDownLoad` tells of downloads.
     readBundle(bundle, cachedName,
                reportTo(done, failed, {FireBaseEvent::LOADING_COMPLETE, FireBaseEvent::FAILD_FIREBASE}),
-               BundleRead::Download);
+               BundleRead::Load);
 }
 
 void FireBaseManager::readBundle(std::string_view bundle, std::optional<std::string_view> cachedName, Report report,

@@ -64,7 +64,7 @@ public:
     /// Fetches the bundle of that name into the cache. `LOADING_COMPLETE` or `FAILD_FIREBASE`.
     void StorageDownLoad(std::string_view path, Done done = {}, Failed failed = {});
 
-    /// The same, under another name in the cache.
+    /// The same, under another name in the cache, and logged as a read.
     void cacheBundleAs(std::string_view bundle, std::string_view cachedName, Done done, Failed failed);
 
     /// Uploads `thumbnailFile`. `VelmorEvent::UPLOAD_END`, or no event.

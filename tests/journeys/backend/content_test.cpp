@@ -75,10 +75,12 @@ TEST_F(Content, ADownloadAndAReadLogAsTheirOwn) {
         cloud().StorageBinaryLoad(bundle, true, {}, noteFailure());
         settle();
     }
+    // The talent's interface bundle is read into the cache under a name of its own.
+    cache("missing", bundleCache::kInterfaceBundle);
     logs::setListener({});
-    EXPECT_THAT(lines,
-                ElementsAre(testing::HasSubstr(missing + "のダウンロードに失敗しました"),
-                            testing::HasSubstr(missing + "の読み込みに失敗しました"), "File downloaded.", "成功"));
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr(missing + "のダウンロードに失敗しました"),
+                                   testing::HasSubstr(missing + "の読み込みに失敗しました"), "File downloaded.", "成功",
+                                   testing::HasSubstr(missing + "の読み込みに失敗しました")));
 }
 
 TEST_F(Content, MissingAndDamagedBundlesAreSkipped) {
