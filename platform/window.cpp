@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -37,6 +38,19 @@ void startVideo(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("no display: start the app from a graphical desktop");
     }
+}
+
+/// Whether the current context is one of Mesa's rasterisers that draw on the processor. Those draw a window that has
+/// one buffer into memory of their own, and hand that to the display, whole, only when the context is flushed. A
+/// graphics card may instead show the very buffer that is being drawn.
+bool isSoftwareRasteriser() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(name);
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 glm::ivec2 sizeThatFits(glm::ivec2 screen) {
@@ -81,6 +95,8 @@ struct Window::State {
     bool inBackground = false;
     bool exposed = true;
     bool singleBuffered = false;
+    /// Whether drawing is done on the processor, into memory that the display is handed only on a flush.
+    bool drawnInSoftware = false;
     bool mouseHeld = false;
     bool mirrored = false;
     bool composing = false;
@@ -222,8 +238,9 @@ Window::Window(const Options& options) {
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     }
     if (!state_->context) open();
-    if (state_->context) state_->flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     if (!state_->context) throw WindowError(fmt::format("cannot open an OpenGL ES 3 window: {}", SDL_GetError()));
+    state_->flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    state_->drawnInSoftware = isSoftwareRasteriser();
 
     if (!options.offscreen) {
         const glm::ivec2 minimum = options.screenSize / kMinimumSizeDivisor;
@@ -252,6 +269,8 @@ bool Window::inBackground() const { return state_->inBackground; }
 bool Window::takeExposed() { return std::exchange(state_->exposed, false); }
 
 bool Window::keepsPicture() const { return state_->singleBuffered; }
+
+bool Window::showsOnlyWhatIsFlushed() const { return state_->singleBuffered && state_->drawnInSoftware; }
 
 Window::Area Window::screenArea() const {
     glm::ivec2 pixels;

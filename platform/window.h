@@ -67,6 +67,10 @@ public:
     /// every frame must be drawn whole. Either way an exposure may lose it (`takeExposed`).
     bool keepsPicture() const;
 
+    /// Whether, besides keeping its picture, the window shows nothing of what is drawn until it is presented, so that
+    /// a frame may be drawn straight into it, in layers, without a half-drawn one ever being seen.
+    bool showsOnlyWhatIsFlushed() const;
+
     /// Turns typing and the input method on, with its candidates beside the rectangle given in screen units.
     void startTextInput(glm::vec2 min, glm::vec2 max);
     void stopTextInput();

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -23,7 +24,10 @@ constexpr auto kBackgroundPollInterval = 100ms;
 
 class MainLoop {
 public:
-    explicit MainLoop(platform::Window& window) : window_(window) {}
+    explicit MainLoop(platform::Window& window)
+        : window_(window),
+          screen_(window.showsOnlyWhatIsFlushed() ? std::make_unique<KeptScreen>(nullptr)
+                                                  : std::make_unique<KeptScreen>()) {}
 
     void run() {
         for (readWindow(); !window_.closeRequested(); readWindow()) {
@@ -69,8 +73,8 @@ private:
         const platform::Window::Area area = window_.screenArea();
         const bool exposed = window_.takeExposed() || area.windowSize != windowSize_;
         windowSize_ = area.windowSize;
-        if (!screen_.update(area.size, exposed) && !exposed) return;
-        screen_.show(area.origin, area.windowSize, exposed || !window_.keepsPicture());
+        if (!screen_->update({area.origin, area.size, area.windowSize}, exposed) && !exposed) return;
+        screen_->show(exposed || !window_.keepsPicture());
         window_.present();
         if (!std::exchange(shown_, true)) platform::logs::info("the first frame is up");
     }
@@ -79,7 +83,8 @@ private:
     Clock::time_point nextStep_ = Clock::now();
     bool inBackground_ = false;
     bool shown_ = false;
-    KeptScreen screen_;
+    /// Kept in the window itself where that shows no half-drawn frame; otherwise in a texture, copied when it changes.
+    std::unique_ptr<KeptScreen> screen_;
     glm::ivec2 windowSize_{0};
     std::optional<Rect> textArea_;
 };

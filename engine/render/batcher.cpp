@@ -170,7 +170,7 @@ void Batcher::flush() {
     bindSurface();
     pointAt(points_);
     for (const Batch& batch : batches_) {
-        apply(batch.material, viewport_);
+        apply(batch.material, viewport_, Vec2(0));
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     points_.clear();
@@ -192,6 +192,8 @@ void Batcher::finishItems() {
 }
 
 void Batcher::draw(const DrawList& list, const Rect& within) {
+    // The list was gathered for a surface of the viewport's size, which here may lie elsewhere than at (0, 0).
+    const Vec2 shift = viewport_.min;
     bindSurface();
     pointAt(list.points);
     // Items that follow on with the same material are drawn as one, as they would have been batched.
@@ -199,7 +201,7 @@ void Batcher::draw(const DrawList& list, const Rect& within) {
     size_t runEnd = 0;
     const auto drawRun = [&] {
         if (!run) return;
-        apply(run->material, within);
+        apply(run->material, within, shift);
         glDrawArrays(GL_TRIANGLES, run->first, runEnd - run->first);
         run = nullptr;
     };
@@ -211,7 +213,7 @@ void Batcher::draw(const DrawList& list, const Rect& within) {
         }
         if (item.clearColor) {
             drawRun();
-            clearNow(reach, *item.clearColor);
+            clearNow({reach.min + shift, reach.max + shift}, *item.clearColor);
             continue;
         }
         if (run && (run->material != item.material || runEnd != item.first)) drawRun();
@@ -262,17 +264,19 @@ void Batcher::bindSurface() const {
     glEnable(GL_SCISSOR_TEST);
 }
 
-void Batcher::apply(const Material& material, const Rect& within) const {
+void Batcher::apply(const Material& material, const Rect& within, Vec2 shift) const {
     const Clip& clip = material.clip;
     const bool shifted = material.hueShift != HueShift{};
     const Program& program =
         programFor(material.texture || material.glyphs, material.smoothed, shifted, clip.radius > 0);
     glUseProgram(program.handle);
-    glUniform4f(program.viewport, viewport_.min.x, viewport_.min.y, viewport_.size().x, viewport_.size().y);
+    const Vec2 low = viewport_.min - shift;
+    glUniform4f(program.viewport, low.x, low.y, viewport_.size().x, viewport_.size().y);
     if (shifted) glUniform2f(program.hueShift, material.hueShift.hue / 60, material.hueShift.saturation);
     if (clip.radius > 0) {
         const Vec2 reach = clip.rounded.size() / 2.f - clip.radius;
-        glUniform4f(program.clipBox, clip.rounded.centre().x, clip.rounded.centre().y, reach.x, reach.y);
+        const Vec2 centre = clip.rounded.centre() + shift;
+        glUniform4f(program.clipBox, centre.x, centre.y, reach.x, reach.y);
         glUniform1f(program.clipRadius, clip.radius);
     }
 
@@ -283,7 +287,8 @@ void Batcher::apply(const Material& material, const Rect& within) const {
     } else {
         glDisable(GL_BLEND);
     }
-    scissor(clip.pixels.intersection(within));
+    const Rect shown = clip.pixels.intersection(within);
+    scissor({shown.min + shift, shown.max + shift});
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ public:
     /// Gathers into `list` instead, which the batcher does not draw; its items' bounds are set on `flush`.
     Batcher(DrawList& list, const Rect& viewport);
 
-    /// Draws what `list` holds, within `within` alone, onto this batcher's surface.
+    /// Draws what `list` holds, within `within` alone, onto this batcher's surface. The list's pixels, and `within`,
+    /// count from the viewport's lower left.
     void draw(const DrawList& list, const Rect& within);
 
     /// Room for `count` points, three to a triangle, to be filled in at once.
@@ -68,7 +69,8 @@ private:
 
     void bindSurface() const;
     void pointAt(const std::vector<Point>& points) const;
-    void apply(const Material& material, const Rect& within) const;
+    /// With `shift` added to the pixels of the points, the clip and `within`.
+    void apply(const Material& material, const Rect& within, Vec2 shift) const;
     void clearNow(const Rect& pixels, Vec4 color) const;
     /// Sets the bounds of the items gathered since the last call.
     void finishItems();

@@ -131,6 +131,11 @@ std::vector<Rect> changesBetween(const DrawList& before, const DrawList& after) 
 
 KeptScreen::KeptScreen() : last_(std::make_unique<DrawList>()), now_(std::make_unique<DrawList>()) {}
 
+KeptScreen::KeptScreen(std::shared_ptr<Texture> surface) : KeptScreen() {
+    inSurface_ = true;
+    picture_ = std::move(surface);
+}
+
 KeptScreen::~KeptScreen() = default;
 
 bool KeptScreen::gather() {
@@ -138,32 +143,66 @@ bool KeptScreen::gather() {
     now_->items.clear();
     const uint64_t atlas = GlyphAtlas::instance().stamp();
     {
-        Painter painter(*now_, glm::ivec2(picture_->size()));
+        Painter painter(*now_, place_.size);
         drawViews(painter, View::ordered());
     }
     return GlyphAtlas::instance().stamp() == atlas;
 }
 
-bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
+namespace {
+
+/// Paints black the pixels of the surface about the picture.
+void clearAbout(const KeptScreen::Place& place, Texture* surface) {
+    if (place.size == place.surfaceSize) return;
+    const Rect all{{0, 0}, place.surfaceSize};
+    Batcher(surface, all).clear(all, Vec4(0, 0, 0, 1));
+}
+
+}  // namespace
+
+void KeptScreen::drawAllAtOnce() {
+    if (!inSurface_) {
+        Painter painter(*picture_);
+        drawViews(painter, View::ordered());
+        return;
+    }
+    // Not straight into the surface: a camera renders its picture as it is drawn, and that may flush the surface
+    // with the picture half drawn.
+    const std::shared_ptr<Texture> whole = Texture::renderTarget(place_.size.x, place_.size.y);
+    {
+        Painter painter(*whole);
+        drawViews(painter, View::ordered());
+    }
+    clearAbout(place_, picture_.get());
+    whole->copyTo(place_.origin, {{0, 0}, whole->size()}, picture_.get());
+}
+
+bool KeptScreen::update(const Place& place, bool whole) {
     drawCaptures();
-    if (!picture_ || glm::ivec2(picture_->size()) != pixels) {
-        picture_ = Texture::renderTarget(pixels.x, pixels.y);
+    if (inSurface_) {
+        whole = whole || place != place_;
+    } else if (!picture_ || glm::ivec2(picture_->size()) != place.size) {
+        picture_ = Texture::renderTarget(place.size.x, place.size.y);
         whole = true;
     }
-    const Rect surface{{0, 0}, pixels};
+    place_ = place;
+    const Rect surface{{0, 0}, place.size};
     // Once more if the atlas had to be emptied, which leaves room for this frame's glyphs; if even that is not enough,
     // the views are drawn as they are gathered, all of them.
     if (!gather() && !gather()) {
-        Painter painter(*picture_);
-        drawViews(painter, View::ordered());
+        drawAllAtOnce();
         damage_ = {surface};
         lastShown_ = false;
         return true;
     }
 
+    whole = whole || !lastShown_;
     const std::vector<Rect> damage =
-        whole || !lastShown_ ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
-    Batcher batcher(picture_.get(), surface);
+        whole ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
+    // Kept in its own texture, the picture lies at (0, 0) of it.
+    const glm::ivec2 origin = inSurface_ ? place.origin : glm::ivec2(0);
+    if (inSurface_ && whole) clearAbout(place, picture_.get());
+    Batcher batcher(picture_.get(), {origin, origin + place.size});
     for (const Rect& rect : damage) batcher.draw(*now_, rect);
     damage_ = damage;
     std::swap(last_, now_);
@@ -173,22 +212,36 @@ bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
     return !damage.empty();
 }
 
-void KeptScreen::show(glm::ivec2 origin, glm::ivec2 windowPixels, bool whole) const {
+void KeptScreen::show(bool whole) const {
+    if (inSurface_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     if (whole) {
-        if (picture_->size() != Vec2(windowPixels)) {
+        if (place_.size != place_.surfaceSize) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        picture_->copyTo(origin, {{0, 0}, picture_->size()});
+        picture_->copyTo(place_.origin, {{0, 0}, picture_->size()});
     } else {
-        for (const Rect& rect : damage_) picture_->copyTo(origin, rect);
+        for (const Rect& rect : damage_) picture_->copyTo(place_.origin, rect);
     }
     glFlush();
 }
 
-Picture KeptScreen::read() const { return picture_->read(); }
+Picture KeptScreen::read() const {
+    if (!inSurface_) return picture_->read();
+    const glm::ivec2 top = {place_.origin.x, place_.surfaceSize.y - place_.origin.y - place_.size.y};
+    if (picture_) return picture_->read().cropped(top.x, top.y, place_.size.x, place_.size.y);
+    Picture picture(place_.size.x, place_.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(place_.origin.x, place_.origin.y, place_.size.x, place_.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    // The window's rows come from the bottom; what it shows is opaque, so its colours are as they are seen.
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + picture.width, &picture.at(0, picture.height - 1 - y));
+    }
+    return picture;
+}
 
 void drawCaptures() {
     // One part a frame: the drawing, and once the driver has done its own, the reading back.

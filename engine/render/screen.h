@@ -16,35 +16,59 @@ struct DrawList;
 
 /// The window's picture, kept from frame to frame. Each frame the views are gathered into a draw list, which is cheap,
 /// and compared with the last frame's; only the rectangles where the two differ are drawn again.
+///
+/// The picture is kept in a texture of its own, from which `show` copies what changed onto the window, or in the
+/// surface that shows it, where the changes are drawn straight away, layer over layer. The second saves a copy each
+/// frame, but only a surface that shows nothing of what is drawn until it is flushed can take it.
 class KeptScreen {
 public:
+    /// Where the picture lies: `size` pixels at `origin` of a surface of `surfaceSize` pixels, from the lower left.
+    struct Place {
+        glm::ivec2 origin{0};
+        glm::ivec2 size{0};
+        glm::ivec2 surfaceSize{0};
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// Kept in a texture of its own.
     KeptScreen();
+    /// Kept in `surface` itself, or in the window when that is null.
+    explicit KeptScreen(std::shared_ptr<Texture> surface);
     KeptScreen(const KeptScreen&) = delete;
     KeptScreen& operator=(const KeptScreen&) = delete;
     ~KeptScreen();
 
-    /// Draws the captures that wait, and brings the picture, of `pixels`, up to date: all of it when `whole`. False
-    /// when nothing had changed, and so nothing was drawn.
-    bool update(glm::ivec2 pixels, bool whole = false);
+    /// Draws the captures that wait, and brings the picture up to date: all of it when `whole`, or when it has moved
+    /// or changed its size, and then with black about it where it is kept in its surface. False when nothing had
+    /// changed, and so nothing was drawn.
+    bool update(const Place& place, bool whole = false);
+    /// The same, for a picture of `pixels` that fills its surface.
+    bool update(glm::ivec2 pixels, bool whole = false) { return update({{0, 0}, pixels, pixels}, whole); }
 
-    /// Puts what the last update drew onto the window, at `origin` of its pixels; all of it, with black about it, when
-    /// `whole`.
-    void show(glm::ivec2 origin, glm::ivec2 windowPixels, bool whole) const;
+    /// Where the picture is kept in a texture of its own, puts what the last update drew onto the window; all of it,
+    /// with black about it, when `whole`. Otherwise there is nothing to put.
+    void show(bool whole) const;
 
-    /// The picture as it stands.
+    /// The picture as it stands, where it is kept in a texture.
     Picture read() const;
 
 private:
     /// Gathers the live views into `now_`; false when the glyph atlas was emptied meanwhile, so that a glyph may
     /// have taken the place of another gathered before.
     bool gather();
+    /// Draws the views as they are gathered, all of them, for when the list cannot be kept.
+    void drawAllAtOnce();
 
+    /// Whether the picture is kept where it is shown, in `picture_` or, when that is null, in the window.
+    bool inSurface_ = false;
     std::shared_ptr<Texture> picture_;
+    Place place_;
     std::unique_ptr<DrawList> last_;
     std::unique_ptr<DrawList> now_;
     /// Whether `last_` is what the picture shows.
     bool lastShown_ = false;
-    /// What the last update drew, in disjoint rectangles.
+    /// What the last update drew, in disjoint rectangles of the picture.
     std::vector<Rect> damage_;
 };
 

@@ -235,11 +235,12 @@ void Texture::setChangedParts(uint64_t from, std::vector<Rect> parts) {
     changedParts_ = std::move(parts);
 }
 
-void Texture::copyTo(glm::ivec2 origin, const Rect& part) {
+void Texture::copyTo(glm::ivec2 origin, const Rect& part, Texture* onto) {
+    if (onto) onto->bindAsTarget();
     upload();
     attachFramebuffer();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto ? onto->framebuffer_ : 0);
     const glm::ivec2 low = part.min, high = part.max;
     glBlitFramebuffer(low.x, low.y, high.x, high.y, origin.x + low.x, origin.y + low.y, origin.x + high.x,
                       origin.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

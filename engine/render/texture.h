@@ -93,9 +93,9 @@ public:
         return from == changedFrom_ && changedFrom_ != 0 ? &changedParts_ : nullptr;
     }
 
-    /// For the renderer: copies `part` of a render target, in its pixels, onto the window's, with the target's lower
-    /// left at `origin`.
-    void copyTo(glm::ivec2 origin, const Rect& part);
+    /// For the renderer: copies `part` of a render target, in its pixels, onto the window's, or those of the render
+    /// target `onto`, with this one's lower left at `origin`.
+    void copyTo(glm::ivec2 origin, const Rect& part, Texture* onto = nullptr);
 
     /// For the renderer: makes a render target the one that is drawn into. `opaque` promises that every pixel will be.
     void bindAsTarget(bool opaque = false);

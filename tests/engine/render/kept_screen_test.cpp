@@ -44,6 +44,76 @@ TEST_F(KeptScreenTest, DrawsNothingUntilSomethingChangesAndThenWhatAWholeRedrawW
     EXPECT_THAT(pixelAt(kept.read(), {525, 467}), LooksLike(0xff0000));
 }
 
+TEST_F(KeptScreenTest, DrawsStraightIntoASurfaceAtAnOriginWhatAWholeRedrawWouldWithBlackAboutIt) {
+    // A rounded clip, which the shader works out from the surface's pixels, and a plain one, which cuts off text.
+    auto& rounded = box(canvas, {300, 200}, {-150, 400}).add<Image>();
+    rounded.sprite = Texture::fromPicture({4, 4, {0, 170, 255, 255}});
+    rounded.cornerRadius = 60;
+    auto& window = box(canvas, {400, 120}, {0, -100});
+    window.add<Mask>();
+    auto& text = box(window, {600, 100}, {40, 0}).add<Text>();
+    text.text = "news of the day";
+    text.style.size = 60;
+    // Half off the screen, where it must not spill over the black about it.
+    auto& edge = box(canvas, {200, 200}, {375, -667}).add<Image>();
+    edge.color = Color::hex(0xff8800);
+    step();
+
+    const glm::ivec2 origin{37, 29};
+    const glm::ivec2 pictureSize(kScreenSize);
+    const glm::ivec2 surfaceSize = pictureSize + glm::ivec2(61, 67);
+    const auto surface = Texture::renderTarget(surfaceSize.x, surfaceSize.y);
+    KeptScreen kept(surface);
+    const KeptScreen::Place place{origin, pictureSize, surfaceSize};
+    EXPECT_TRUE(kept.update(place));
+    EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
+    step();
+    EXPECT_FALSE(kept.update(place)) << "a still screen draws nothing";
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            rounded.object().anchoredPosition = {-100, 300};
+        },
+        [&] { rounded.color = Color::hex(0x80ff80); },
+        [&] { text.text = "news of the night"; },
+        [&] {
+            text.object().anchoredPosition = {-60, 10};
+        },
+        [&] {
+            edge.object().anchoredPosition = {-375, 667};
+        },
+        [&] {
+            rounded.sprite.texture->update({4, 4, {255, 0, 0, 255}});
+        },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        step();
+        EXPECT_TRUE(kept.update(place)) << "change " << i;
+        EXPECT_EQ(kept.read().pixels, captureScreen().pixels) << "change " << i;
+    }
+
+    // Counts the pixels about the picture that are not black.
+    const auto litAbout = [&](glm::ivec2 at) {
+        const Picture all = surface->read();
+        const Rect picture{at, at + pictureSize};
+        int lit = 0;
+        for (int y = 0; y < all.height; ++y) {
+            for (int x = 0; x < all.width; ++x) {
+                lit += !picture.contains({x, all.height - 1 - y}) && all.at(x, y) != platform::Rgba{0, 0, 0, 255};
+            }
+        }
+        return lit;
+    };
+    EXPECT_EQ(litAbout(origin), 0);
+
+    // Moved within the surface, it is drawn whole at its new place.
+    const KeptScreen::Place moved{{0, 60}, pictureSize, surfaceSize};
+    EXPECT_TRUE(kept.update(moved));
+    EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
+    EXPECT_EQ(litAbout(moved.origin), 0);
+}
+
 TEST(Changes, AreFoundBetweenWhatIsAlikeAtBothEnds) {
     struct Case {
         std::vector<int> before, after;
