@@ -114,6 +114,23 @@ TEST_F(KeptScreenTest, DrawsStraightIntoASurfaceAtAnOriginWhatAWholeRedrawWouldW
     EXPECT_EQ(litAbout(moved.origin), 0);
 }
 
+TEST_F(KeptScreenTest, DrawsAFrameWhoseGlyphsTheAtlasCannotHoldWholeAtItsPlace) {
+    for (float size = 200; size < 320; ++size) {
+        auto& text = box(canvas, {700, 400}, {0, size - 260}).add<Text>();
+        text.text = "■";
+        text.style.size = size;
+        text.color = Color::hex(0x40a0ff, 0.1f);
+    }
+    step();
+    const glm::ivec2 pictureSize(kScreenSize);
+    const glm::ivec2 surfaceSize = pictureSize + glm::ivec2(40, 0);
+    const auto surface = Texture::renderTarget(surfaceSize.x, surfaceSize.y);
+    KeptScreen kept(surface);
+    EXPECT_TRUE(kept.update({{20, 0}, pictureSize, surfaceSize}));
+    EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
+    EXPECT_EQ(surface->read().at(0, 0), (platform::Rgba{0, 0, 0, 255}));
+}
+
 TEST(Changes, AreFoundBetweenWhatIsAlikeAtBothEnds) {
     struct Case {
         std::vector<int> before, after;
