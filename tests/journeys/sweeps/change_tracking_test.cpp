@@ -1,5 +1,8 @@
 // Draws every step of every tour as the window does, again only where the picture changed, and at random steps
-// compares the kept picture with one drawn whole: they must be the same, pixel for pixel.
+// compares the kept picture with one drawn whole: they must be the same, pixel for pixel. The picture is kept both
+// ways the window may keep it: in a texture of its own, and at an origin of a larger surface, as in a letterboxed
+// window that shows only what is flushed. The rasteriser works out shades a little differently at another origin,
+// so the second is compared with one drawn whole at the same place, and that with the screen within a shade.
 
 #include <fstream>
 #include <random>
@@ -14,17 +17,25 @@ namespace {
 /// On average one step in this many is compared.
 constexpr unsigned kStepsPerComparison = 40;
 
+/// How far the shades of a picture drawn at another origin may stray, in levels of a channel.
+constexpr int kShadesAtAnotherOrigin = 2;
+
 /// How many pixels differ, and the rectangle that holds them.
 struct Difference {
     int pixels = 0;
     glm::ivec2 min{std::numeric_limits<int>::max()}, max{-1};
 };
 
-Difference between(const Picture& a, const Picture& b) {
+/// By more than `levels` in any channel.
+Difference between(const Picture& a, const Picture& b, int levels = 0) {
+    const auto near = [levels](platform::Rgba p, platform::Rgba q) {
+        return std::abs(p.r - q.r) <= levels && std::abs(p.g - q.g) <= levels && std::abs(p.b - q.b) <= levels &&
+               std::abs(p.a - q.a) <= levels;
+    };
     Difference difference;
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
-            if (a.at(x, y) == b.at(x, y)) continue;
+            if (near(a.at(x, y), b.at(x, y))) continue;
             ++difference.pixels;
             difference.min = glm::min(difference.min, {x, y});
             difference.max = glm::max(difference.max, {x, y});
@@ -39,24 +50,35 @@ TEST_P(ChangeTracking, KeepsThePictureThatAWholeRedrawMakes) {
     const std::filesystem::path evidence = folder() / "differs.png";
     const auto result = onACopy([&](driver::Driver& app) {
         engine::KeptScreen kept;
+        const glm::ivec2 pictureSize(engine::kScreenSize);
+        const engine::KeptScreen::Place place{{28, 16}, pictureSize, pictureSize + glm::ivec2(47, 40)};
+        engine::KeptScreen inSurface(engine::Texture::renderTarget(place.surfaceSize.x, place.surfaceSize.y));
         std::mt19937 dice(std::hash<std::string_view>()(GetParam().name));
         int compared = 0;
-        const auto compare = [&] {
-            ++compared;
-            const Picture tracked = kept.read();
-            const Picture whole = engine::captureScreen();
-            const Difference difference = between(tracked, whole);
+        const auto check = [&](const Picture& tracked, const Picture& whole, std::string_view where, int levels = 0) {
+            const Difference difference = between(tracked, whole, levels);
             if (difference.pixels == 0) return;
             std::ofstream(evidence, std::ios::binary) << platform::encodePng(tracked);
             throw driver::Error(
                 fmt::format("in {}, after {} comparisons, {} pixels differ between ({}, {}) and ({}, {}) "
-                            "from the top left; the kept picture is {}",
+                            "from the top left; the picture {} is {}",
                             app.scene(), compared, difference.pixels, difference.min.x, difference.min.y,
-                            difference.max.x, difference.max.y, evidence.string()));
+                            difference.max.x, difference.max.y, where, evidence.string()));
+        };
+        const auto compare = [&] {
+            ++compared;
+            const Picture whole = engine::captureScreen();
+            check(kept.read(), whole, "kept in a texture");
+            engine::KeptScreen again(engine::Texture::renderTarget(place.surfaceSize.x, place.surfaceSize.y));
+            again.update(place, true);
+            const Picture wholeThere = again.read();
+            check(wholeThere, whole, "drawn whole in a surface", kShadesAtAnotherOrigin);
+            check(inSurface.read(), wholeThere, "kept in a surface");
         };
         app.wrapSteps([&](auto step) {
             step();
-            kept.update(glm::ivec2(engine::kScreenSize));
+            kept.update(pictureSize);
+            inSurface.update(place);
             if (dice() % kStepsPerComparison == 0) compare();
         });
         GetParam().play(app);
