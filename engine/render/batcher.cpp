@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -123,8 +125,8 @@ const Program& programFor(bool textured, bool smoothed, bool shifted, bool round
 /// Below this many pixels a cover is not worth cutting others by, and an item not worth drawing in pieces.
 constexpr float kLeastCover = 64 * 64;
 constexpr float kLeastCut = 64 * 64;
-/// The most covers that items are cut by; the first found, which lie in front, count.
-constexpr size_t kMostCovers = 16;
+/// The most covers that items are cut by, the largest; beyond them, a larger one takes the place of the smallest.
+constexpr size_t kMostCovers = 32;
 
 float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
 
@@ -138,12 +140,17 @@ Rect solidPixels(const DrawList::Item& item, const DrawList& list) {
     const Batcher::Point* point = &list.points[item.first];
     if (point[3].position != point[0].position || point[4].position != point[2].position) return {};
     const Vec2 a = point[0].position, b = point[1].position, c = point[2].position, d = point[5].position;
-    const bool upright = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
-                         (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
-    if (!upright) return {};
-    // Centres within a rasteriser's rounding of an edge may fall either way, and are left out.
+    // Centres within a rasteriser's rounding of an edge may fall either way, and are left out; so are the slivers
+    // that a transform's rounding tilts an upright quad by.
     constexpr float kRounding = 1.f / 32;
-    const Vec2 low = glm::min(a, c), high = glm::max(a, c);
+    const auto near = [](float p, float q) { return std::abs(p - q) < kRounding; };
+    const bool upright = (near(a.y, b.y) && near(b.x, c.x) && near(c.y, d.y) && near(d.x, a.x)) ||
+                         (near(a.x, b.x) && near(b.y, c.y) && near(c.x, d.x) && near(d.y, a.y));
+    if (!upright) return {};
+    std::array xs{a.x, b.x, c.x, d.x}, ys{a.y, b.y, c.y, d.y};
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
     const Rect inside{glm::floor(low + kRounding - 0.5f) + 1.f, glm::ceil(high - kRounding - 0.5f)};
     return inside.intersection(material.clip.pixels);
 }
@@ -285,11 +292,12 @@ Shown::Shown(const DrawList& list, const Rect& surface) : ofItem(list.items.size
         const auto first = static_cast<uint32_t>(pieces.size());
         if (!reach.empty()) {
             cut.assign({reach});
+            // The largest covers first, since they cut away the most.
             for (const Rect& cover : covers) {
                 next.clear();
                 for (const Rect& piece : cut) subtract(piece, cover, next);
-                // Cut too finely, it is left as it stands, which still holds all that shows of it.
-                if (next.size() > kMostPieces) break;
+                // A cover that would cut it too finely is passed over, which still leaves all that shows of it.
+                if (next.size() > kMostPieces) continue;
                 std::swap(cut, next);
                 if (cut.empty()) break;
             }
@@ -302,7 +310,12 @@ Shown::Shown(const DrawList& list, const Rect& surface) : ofItem(list.items.size
         }
         ofItem[i] = {first, static_cast<uint32_t>(pieces.size())};
         const Rect solid = solidPixels(item, list).intersection(surface);
-        if (areaOf(solid) >= kLeastCover && covers.size() < kMostCovers) covers.push_back(solid);
+        if (areaOf(solid) < kLeastCover) continue;
+        if (covers.size() == kMostCovers) {
+            if (areaOf(covers.back()) >= areaOf(solid)) continue;
+            covers.pop_back();
+        }
+        covers.insert(std::ranges::upper_bound(covers, areaOf(solid), std::greater{}, areaOf), solid);
     }
 }
 

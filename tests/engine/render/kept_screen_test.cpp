@@ -102,6 +102,12 @@ TEST(Shown, CutsAwayWhatLaterOpaqueItemsCoverAndNothingElse) {
              p.fill({{-10, -10}, {500, 500}}, Color::white());
          },
          0},
+        {"an opaque panel over all of it, under many strips that would cut it finely",
+         [](Painter& p) {
+             p.fill({{-10, -10}, {500, 500}}, Color::white());
+             for (int i = 0; i < 12; ++i) p.fill({{0, i * 60.f}, {700, i * 60.f + 40}}, Color::black());
+         },
+         0},
         {"a clear of the left half",
          [](Painter& p) {
              p.pushClip({{0, 0}, {200, 400}});
@@ -144,7 +150,7 @@ TEST(Shown, CutsAwayWhatLaterOpaqueItemsCoverAndNothingElse) {
         }
         EXPECT_EQ(area, test.showing) << test.what;
         EXPECT_EQ(shown.whole[0], test.showing == all) << test.what;
-        EXPECT_TRUE(shown.whole[1]) << test.what << ": nothing lies over what comes last";
+        EXPECT_TRUE(shown.whole.back()) << test.what << ": nothing lies over what comes last";
     }
 }
 
