@@ -1,10 +1,13 @@
 #include "engine/render/batcher.h"
 
+#include "engine/render/changes.h"
 #include "engine/render/gl.h"
 #include "engine/render/glyph_atlas.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -119,6 +122,39 @@ const Program& programFor(bool textured, bool smoothed, bool shifted, bool round
     return program;
 }
 
+/// Below this many pixels a cover is not worth cutting others by, and an item not worth drawing in pieces.
+constexpr float kLeastCover = 64 * 64;
+constexpr float kLeastCut = 64 * 64;
+/// The most covers that items are cut by, the largest; beyond them, a larger one takes the place of the smallest.
+constexpr size_t kMostCovers = 32;
+
+float areaOf(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
+
+/// The pixels that an item surely replaces with its own: all of a clear, and the pixels whose centres lie inside an
+/// unblended upright quad. Empty for anything else.
+Rect solidPixels(const DrawList::Item& item, const DrawList& list) {
+    if (item.clearColor) return item.bounds;
+    const Batcher::Material& material = item.material;
+    if (material.blended || material.clip.radius > 0 || item.count != 6) return {};
+    // The painter's two triangles of a quad, corners 0 1 2 and 0 2 3.
+    const Batcher::Point* point = &list.points[item.first];
+    if (point[3].position != point[0].position || point[4].position != point[2].position) return {};
+    const Vec2 a = point[0].position, b = point[1].position, c = point[2].position, d = point[5].position;
+    // Centres within a rasteriser's rounding of an edge may fall either way, and are left out; so are the slivers
+    // that a transform's rounding tilts an upright quad by.
+    constexpr float kRounding = 1.f / 32;
+    const auto near = [](float p, float q) { return std::abs(p - q) < kRounding; };
+    const bool upright = (near(a.y, b.y) && near(b.x, c.x) && near(c.y, d.y) && near(d.x, a.x)) ||
+                         (near(a.x, b.x) && near(b.y, c.y) && near(c.x, d.x) && near(d.y, a.y));
+    if (!upright) return {};
+    std::array xs{a.x, b.x, c.x, d.x}, ys{a.y, b.y, c.y, d.y};
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const Vec2 low{xs[1], ys[1]}, high{xs[2], ys[2]};
+    const Rect inside{glm::floor(low + kRounding - 0.5f) + 1.f, glm::ceil(high - kRounding - 0.5f)};
+    return inside.intersection(material.clip.pixels);
+}
+
 void scissor(const Rect& pixels) {
     const glm::ivec2 size = glm::max(pixels.size(), Vec2(0));
     glScissor(pixels.min.x, pixels.min.y, size.x, size.y);
@@ -191,7 +227,7 @@ void Batcher::finishItems() {
     }
 }
 
-void Batcher::draw(const DrawList& list, const Rect& within) {
+void Batcher::draw(const DrawList& list, const Rect& within, const Shown* shown) {
     // The list was gathered for a surface of the viewport's size, which here may lie elsewhere than at (0, 0).
     const Vec2 shift = viewport_.min;
     bindSurface();
@@ -205,10 +241,16 @@ void Batcher::draw(const DrawList& list, const Rect& within) {
         glDrawArrays(GL_TRIANGLES, run->first, runEnd - run->first);
         run = nullptr;
     };
-    for (const DrawList::Item& item : list.items) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawList::Item& item = list.items[i];
         const Rect reach = item.bounds.intersection(within);
-        if (reach.empty()) {
+        if (reach.empty() || (shown && shown->of(i).empty())) {
             drawRun();
+            continue;
+        }
+        if (shown && !shown->whole[i]) {
+            drawRun();
+            drawPieces(list, i, shown->of(i), within, shift);
             continue;
         }
         if (item.clearColor) {
@@ -221,6 +263,98 @@ void Batcher::draw(const DrawList& list, const Rect& within) {
         runEnd = item.first + item.count;
     }
     drawRun();
+}
+
+void Batcher::drawPieces(const DrawList& list, size_t index, std::span<const Rect> pieces, const Rect& within,
+                         Vec2 shift) const {
+    const DrawList::Item& item = list.items[index];
+    for (const Rect& piece : pieces) {
+        const Rect part = piece.intersection(within);
+        if (part.empty()) continue;
+        if (item.clearColor) {
+            clearNow({part.min + shift, part.max + shift}, *item.clearColor);
+            continue;
+        }
+        apply(item.material, part, shift);
+        glDrawArrays(GL_TRIANGLES, item.first, item.count);
+    }
+}
+
+size_t Batcher::recorded() const { return list_ ? list_->items.size() : 0; }
+
+void Batcher::renderLast(RenderPicture render) {
+    if (list_ && !list_->items.empty()) list_->items.back().render = std::move(render);
+}
+
+Shown::Shown(const DrawList& list, const Rect& surface) : ofItem(list.items.size()), whole(list.items.size(), false) {
+    // From the front back, so that the covers found so far are those that lie in front.
+    std::vector<Rect> covers, cut, next;
+    for (size_t i = list.items.size(); i-- > 0;) {
+        const DrawList::Item& item = list.items[i];
+        const Rect reach = item.bounds.intersection(surface);
+        const auto first = static_cast<uint32_t>(pieces.size());
+        if (!reach.empty()) {
+            cut.assign({reach});
+            // The largest covers first, since they cut away the most.
+            for (const Rect& cover : covers) {
+                next.clear();
+                for (const Rect& piece : cut) subtract(piece, cover, next);
+                // A cover that would cut it too finely is passed over, which still leaves all that shows of it.
+                if (next.size() > kMostPieces) continue;
+                std::swap(cut, next);
+                if (cut.empty()) break;
+            }
+            const bool uncut = cut.size() == 1 && cut[0] == reach;
+            if (!cut.empty() && (uncut || areaOf(reach) < kLeastCut)) {
+                whole[i] = true;
+                cut.assign({reach});
+            }
+            std::ranges::copy(cut, back_inserter(pieces));
+        }
+        ofItem[i] = {first, static_cast<uint32_t>(pieces.size())};
+        const Rect solid = solidPixels(item, list).intersection(surface);
+        if (areaOf(solid) < kLeastCover) continue;
+        if (covers.size() == kMostCovers) {
+            if (areaOf(covers.back()) >= areaOf(solid)) continue;
+            covers.pop_back();
+        }
+        covers.insert(std::ranges::upper_bound(covers, areaOf(solid), std::greater{}, areaOf), solid);
+    }
+}
+
+void DrawList::renderPictures(const Shown& shown) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        if (!item.render) continue;
+        const std::optional<glm::mat3> toTexels = texelsOf(item);
+        const Rect all{{0, 0}, item.material.texture->size()};
+        std::vector<Rect> texels;
+        for (const Rect& piece : shown.of(i)) {
+            if (!toTexels) {
+                texels.assign({all});
+                break;
+            }
+            // Two texels to spare, for the rounding and for smoothing, which reads the neighbours.
+            const Rect part = mappedAround(*toTexels, piece, 2).intersection(all);
+            if (!part.empty()) texels.push_back(part);
+        }
+        if (!texels.empty()) item.render(texels);
+        item.render = nullptr;
+        item.stamp = item.material.texture->stamp();
+    }
+}
+
+std::optional<glm::mat3> DrawList::texelsOf(const Item& item) const {
+    const Texture* texture = item.material.texture.get();
+    if (!texture || item.count < 3) return std::nullopt;
+    const Batcher::Point* corner = &points[item.first];
+    const glm::mat2 axes(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
+    const glm::mat2 uvAxes(corner[1].uv - corner[0].uv, corner[2].uv - corner[0].uv);
+    if (std::abs(glm::determinant(axes)) < 1e-9f || std::abs(glm::determinant(uvAxes)) < 1e-9f) return std::nullopt;
+    const glm::mat2 toTexels =
+        glm::mat2(Vec2(texture->size().x, 0), Vec2(0, texture->size().y)) * uvAxes * glm::inverse(axes);
+    const Vec2 offset = corner[0].uv * texture->size() - toTexels * corner[0].position;
+    return glm::mat3(Vec3(toTexels[0], 0), Vec3(toTexels[1], 0), Vec3(offset, 1));
 }
 
 bool DrawList::Item::looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const {

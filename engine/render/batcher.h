@@ -8,6 +8,7 @@
 namespace engine {
 
 struct DrawList;
+struct Shown;
 
 /// The painter's back end: gathers triangles in the pixels of one surface, and draws each run that shares a
 /// `Material` with one call, using the simplest shader that serves it.
@@ -48,15 +49,21 @@ public:
     /// Gathers into `list` instead, which the batcher does not draw; its items' bounds are set on `flush`.
     Batcher(DrawList& list, const Rect& viewport);
 
-    /// Draws what `list` holds, within `within` alone, onto this batcher's surface. The list's pixels, and `within`,
-    /// count from the viewport's lower left.
-    void draw(const DrawList& list, const Rect& within);
+    /// Draws what `list` holds, within `within` alone, onto this batcher's surface: all of each item, or only the
+    /// pieces of it that `shown` says show. The list's pixels, `within` and the pieces count from the viewport's lower
+    /// left.
+    void draw(const DrawList& list, const Rect& within, const Shown* shown = nullptr);
 
     /// Room for `count` points, three to a triangle, to be filled in at once.
     std::span<Point> add(const Material& material, size_t count);
 
     void clear(const Rect& pixels, Vec4 color);
     void flush();
+
+    /// While recording, has the last item's picture rendered only once the list is gathered.
+    void renderLast(RenderPicture render);
+    /// How many items it has recorded.
+    size_t recorded() const;
 
     bool recording() const { return list_ != nullptr; }
 
@@ -69,6 +76,9 @@ private:
 
     void bindSurface() const;
     void pointAt(const std::vector<Point>& points) const;
+    /// Draws one item of `list` in each of `pieces` that lies within `within`, shifted by `shift`.
+    void drawPieces(const DrawList& list, size_t item, std::span<const Rect> pieces, const Rect& within,
+                    Vec2 shift) const;
     /// With `shift` added to the pixels of the points, the clip and `within`.
     void apply(const Material& material, const Rect& within, Vec2 shift) const;
     void clearNow(const Rect& pixels, Vec4 color) const;
@@ -97,6 +107,8 @@ struct DrawList {
         std::optional<Vec4> clearColor;
         /// The whole pixels that it may change.
         Rect bounds;
+        /// For a picture that is rendered only once it is known which parts of it show: renders those.
+        RenderPicture render;
 
         /// Whether drawing either changes the same pixels in the same way.
         bool looksLike(const Item& other, const DrawList& list, const DrawList& otherList) const;
@@ -106,6 +118,33 @@ struct DrawList {
 
     std::vector<Batcher::Point> points;
     std::vector<Item> items;
+
+    /// Renders the pictures that wait for it, now that `shown` says where they show, and takes their new stamps.
+    void renderPictures(const Shown& shown);
+
+    /// The map from the surface's pixels to the texels of an item's texture, as its first triangle lays it out; none
+    /// without a texture, or where it squeezes the texture or the triangle to a line.
+    std::optional<glm::mat3> texelsOf(const Item& item) const;
+};
+
+/// Where each item of a draw list shows on a surface: within its bounds, less what later items cover with pixels of
+/// their own (clears, and large opaque upright quads, which are drawn unblended).
+struct Shown {
+    /// The most pieces into which an item is cut; one that would need more is drawn whole.
+    static constexpr size_t kMostPieces = 8;
+
+    /// For each item, its first piece and the end of its pieces; none for one that is hidden or off the surface.
+    std::vector<std::pair<uint32_t, uint32_t>> ofItem;
+    /// Disjoint within each item.
+    std::vector<Rect> pieces;
+    /// Whether an item shows all of its bounds on the surface, and so may be drawn as a whole.
+    std::vector<bool> whole;
+
+    Shown(const DrawList& list, const Rect& surface);
+
+    std::span<const Rect> of(size_t item) const {
+        return std::span(pieces).subspan(ofItem[item].first, ofItem[item].second - ofItem[item].first);
+    }
 };
 
 }  // namespace engine

@@ -59,21 +59,17 @@ void Camera::show(Painter& painter, const Rect& area, std::optional<Color> groun
         if (ground) painter.clear(*ground);
         return paintRenderers(painter, area);
     }
-    painter.flush();
     const glm::ivec2 pixels = glm::max(painter.pixelsOf(area.size()), 1);
     if (!picture_ || picture_->size() != Vec2(pixels)) {
         picture_ = Texture::renderTarget(pixels.x, pixels.y);
         memory_.reset();
     }
-    // The rows that stay covered are left out, but for two that the smoothing on the way to the screen still reads.
-    const int covered = std::clamp(painter.pixelsOf({0, coveredTop}).y, 0, pixels.y);
-    const Rect drawn{{0, 0}, {pixels.x, std::min(pixels.y, pixels.y - covered + 2)}};
-    // The window's picture is drawn again only where it changes, and so is the camera's.
-    stageRenderers(*picture_, ground.value_or(Color::clear()), painter.recording(), drawn);
     if (ground && ground->a < 1) painter.clear(Color::clear());
-    const float shown = float(pixels.y - covered) / float(pixels.y);
-    painter.smoothedSprite(Sprite(picture_).part({{0, 0}, {pixels.x, pixels.y - covered}}),
-                           {area.min, {area.max.x, area.min.y + area.size().y * shown}});
+    // While the window's picture is recorded, the camera's is rendered only where it shows, and only where it changed.
+    painter.renderedSprite(
+        Sprite(picture_), area,
+        [this, picture = picture_, background = ground.value_or(Color::clear()), onlyChanges = painter.recording()](
+            std::span<const Rect> texels) { stageRenderers(*picture, background, onlyChanges, texels); });
 }
 
 Quat Camera::orientation() const { return object().rotation() * fromEuler({tilt, 0, 0}); }
@@ -87,7 +83,7 @@ float Camera::shrinkAt(float distance) const {
     return std::max(distance, kNearestInPerspective) * std::tan(glm::radians(fieldOfView / 2)) / orthographicSize;
 }
 
-void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges, std::optional<Rect> within) const {
+void Camera::stageRenderers(Texture& texture, Color ground, bool onlyChanges, std::span<const Rect> within) const {
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), texture.size().x / texture.size().y,
                                                   std::max(nearClip, kNearestInPerspective), farClip);
     Stage stage(object().position(), orientation(), projection * worldToCamera(), texture.size());

@@ -43,9 +43,6 @@ public:
     uint32_t layerMask = ~0u;
     /// With a render target it draws there in every frame, and not on the screen.
     std::shared_ptr<Texture> target;
-    /// How much of the top of its viewport, in screen units, something opaque in front always covers, so that a
-    /// perspective camera need not draw it.
-    float coveredTop = 0;
 
     /// The live camera whose object is tagged `kMainTag`, or else the oldest one that draws on the screen.
     static Ref<Camera> main();
@@ -71,9 +68,10 @@ private:
     Mat4 cameraToScreen(const Rect& area) const;
     void show(Painter& painter, const Rect& area, std::optional<Color> ground) const;
     void paintRenderers(Painter& painter, const Rect& area) const;
-    /// Into the camera's own picture only what changed since `memory_` when `onlyChanges`, and only `within` it.
+    /// Into the camera's own picture only what changed since `memory_` when `onlyChanges`, and only `within` it, in
+    /// its pixels; all of it when `within` is empty.
     void stageRenderers(Texture& texture, Color ground, bool onlyChanges = false,
-                        std::optional<Rect> within = std::nullopt) const;
+                        std::span<const Rect> within = {}) const;
 
     /// What a perspective camera has drawn, on its way to the screen.
     mutable std::shared_ptr<Texture> picture_;

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,33 @@ void forEachChange(std::span<const T> before, std::span<const T> after, const Sa
         } else if (!same(*was, *is)) {
             changed(was, is);
         }
+    }
+}
+
+/// The whole pixels around a rectangle once `map` has taken it elsewhere, and `spare` more on each side.
+inline Rect mappedAround(const glm::mat3& map, const Rect& rect, float spare) {
+    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 mapped(map * Vec3(corner, 1));
+        low = glm::min(low, mapped);
+        high = glm::max(high, mapped);
+    }
+    return {glm::floor(low) - spare, glm::ceil(high) + spare};
+}
+
+/// Adds to `into` the parts of `piece` outside `hole`, as up to four disjoint rectangles.
+inline void subtract(const Rect& piece, const Rect& hole, std::vector<Rect>& into) {
+    const Rect common = piece.intersection(hole);
+    if (common.empty()) {
+        into.push_back(piece);
+        return;
+    }
+    const Rect parts[] = {{piece.min, {piece.max.x, common.min.y}},
+                          {{piece.min.x, common.max.y}, piece.max},
+                          {{piece.min.x, common.min.y}, {common.min.x, common.max.y}},
+                          {{common.max.x, common.min.y}, {piece.max.x, common.max.y}}};
+    for (const Rect& part : parts) {
+        if (!part.empty()) into.push_back(part);
     }
 }
 

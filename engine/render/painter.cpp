@@ -350,6 +350,19 @@ void Painter::smoothedSprite(const Sprite& picture, const Rect& rect) {
     state_->smoothing = false;
 }
 
+void Painter::renderedSprite(const Sprite& picture, const Rect& rect, RenderPicture render) {
+    Batcher& batcher = state_->batcher;
+    if (!recording()) {
+        flush();
+        const Rect all{{0, 0}, picture.texture->size()};
+        render(std::span(&all, 1));
+        return smoothedSprite(picture, rect);
+    }
+    const size_t before = batcher.recorded();
+    smoothedSprite(picture, rect);
+    if (batcher.recorded() > before) batcher.renderLast(std::move(render));
+}
+
 void Painter::nineSlice(const Sprite& sprite, const Rect& rect, Gradient color, float borderScale) {
     if (!sprite || sprite.border == Border{}) return this->sprite(sprite, rect, color);
     if (rect.empty() || std::max(color.top.a, color.bottom.a) < kInvisibleAlpha || !visible(rect)) return;

@@ -5,12 +5,16 @@
 #include "engine/render/texture.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
 namespace engine {
 
 struct DrawList;
+
+/// Brings a picture up to date just before it is drawn, given the parts of it, in its texels, that will show.
+using RenderPicture = std::function<void(std::span<const Rect> texels)>;
 
 /// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied. A colour
 /// that comes out much brighter is dimmed, so that white text shows on it as it did before.
@@ -98,6 +102,10 @@ public:
 
     /// The same for a rendered picture at its own size, whose jagged edges are smoothed on the way.
     void smoothedSprite(const Sprite& sprite, const Rect& rect);
+
+    /// The same, for a picture that `render` draws: while recording, only once the list is gathered and only where it
+    /// shows; otherwise all of it, at once.
+    void renderedSprite(const Sprite& sprite, const Rect& rect, RenderPicture render);
 
     /// Stretches only the middle of a sprite. Its border is drawn `borderScale` units to the pixel, or smaller where
     /// `rect` has no room for that.

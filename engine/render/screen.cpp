@@ -84,27 +84,12 @@ namespace {
 std::optional<std::vector<Rect>> changedPartsOf(const DrawList::Item& item, const DrawList& list, uint64_t since) {
     const Texture* texture = item.material.texture.get();
     const std::vector<Rect>* parts = texture ? texture->changedSince(since) : nullptr;
-    if (!parts || item.count < 3) return std::nullopt;
-    // The first triangle gives the map from the texture to the screen.
-    const Batcher::Point* corner = &list.points[item.first];
-    const glm::mat2 uvAxes(corner[1].uv - corner[0].uv, corner[2].uv - corner[0].uv);
-    if (std::abs(glm::determinant(uvAxes)) < 1e-9f) return std::nullopt;
-    const glm::mat2 toScreen =
-        glm::mat2(corner[1].position - corner[0].position, corner[2].position - corner[0].position) *
-        glm::inverse(uvAxes);
-    const auto place = [&](Vec2 texel) {
-        return corner[0].position + toScreen * (texel / texture->size() - corner[0].uv);
-    };
+    const std::optional<glm::mat3> toTexels = list.texelsOf(item);
+    if (!parts || !toTexels) return std::nullopt;
+    const glm::mat3 toPixels = glm::inverse(*toTexels);
     std::vector<Rect> shown;
-    for (const Rect& part : *parts) {
-        Vec2 low = place(part.min), high = low;
-        for (const Vec2 at : {Vec2(part.max), Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
-            low = glm::min(low, place(at));
-            high = glm::max(high, place(at));
-        }
-        // As for the item's bounds, a pixel to spare, and one more for a picture that is smoothed on the way.
-        shown.push_back(Rect{glm::floor(low) - 2.f, glm::ceil(high) + 2.f}.intersection(item.bounds));
-    }
+    // As for the item's bounds, a pixel to spare, and one more for a picture that is smoothed on the way.
+    for (const Rect& part : *parts) shown.push_back(mappedAround(toPixels, part, 2).intersection(item.bounds));
     return shown;
 }
 
@@ -196,6 +181,10 @@ bool KeptScreen::update(const Place& place, bool whole) {
         return true;
     }
 
+    // What is hidden is neither rendered nor drawn. The pictures are rendered before anything is drawn where the
+    // picture is kept, whose surface must not be flushed half drawn.
+    const Shown shown(*now_, surface);
+    now_->renderPictures(shown);
     whole = whole || !lastShown_;
     const std::vector<Rect> damage =
         whole ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
@@ -203,7 +192,7 @@ bool KeptScreen::update(const Place& place, bool whole) {
     const glm::ivec2 origin = inSurface_ ? place.origin : glm::ivec2(0);
     if (inSurface_ && whole) clearAbout(place, picture_.get());
     Batcher batcher(picture_.get(), {origin, origin + place.size});
-    for (const Rect& rect : damage) batcher.draw(*now_, rect);
+    for (const Rect& rect : damage) batcher.draw(*now_, rect, &shown);
     damage_ = damage;
     std::swap(last_, now_);
     // What is kept only to be compared need not keep its textures.

@@ -52,6 +52,7 @@ public:
 
     /// The picture as it stands, where it is kept in a texture.
     Picture read() const;
+    const std::shared_ptr<Texture>& picture() const { return picture_; }
 
 private:
     /// Gathers the live views into `now_`; false when the glyph atlas was emptied meanwhile, so that a glyph may

@@ -510,9 +510,31 @@ void Stage::Gatherer::cover(std::initializer_list<Vec4> clips) {
     }
 }
 
-void Stage::drawInto(Texture& target, Color background, std::optional<Rect> within) {
+namespace {
+
+Rect aroundAll(std::span<const Rect> rects) {
+    Rect around = rects.front();
+    for (const Rect& rect : rects) around = {glm::min(around.min, rect.min), glm::max(around.max, rect.max)};
+    return around;
+}
+
+/// The parts of `around` that none of `parts` covers.
+std::vector<Rect> holesIn(const Rect& around, std::span<const Rect> parts) {
+    std::vector<Rect> holes{around}, next;
+    for (const Rect& part : parts) {
+        next.clear();
+        for (const Rect& hole : holes) subtract(hole, part, next);
+        std::swap(holes, next);
+    }
+    return holes;
+}
+
+}  // namespace
+
+void Stage::drawInto(Texture& target, Color background, std::span<const Rect> within) {
     gl::requireContext();
-    bindTarget(target, background, within.value_or(Rect{{0, 0}, target.size()}));
+    const Rect around = within.empty() ? Rect{{0, 0}, target.size()} : aroundAll(within);
+    bindTarget(target, background, around, within.empty() ? std::vector<Rect>{} : holesIn(around, within));
     if (!surfaces_.empty()) gatherAndSubmit();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
@@ -534,7 +556,7 @@ bool Stage::Memory::Surface::operator==(const Surface& other) const {
            (mine.empty() || std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(Point)) == 0);
 }
 
-void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
+void Stage::bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden) {
     const glm::ivec2 size = target.size();
     target.bindAsTarget(background.a >= 1);
     glViewport(0, 0, size.x, size.y);
@@ -544,6 +566,17 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Where nothing will show, the nearest depth lets no surface be shaded; that costs less than drawing the parts
+    // that show one by one, each of which would take every triangle again.
+    glClearDepthf(0);
+    for (const Rect& hole : hidden) {
+        const Rect part = hole.intersection(within);
+        if (part.empty()) continue;
+        glScissor(part.min.x, part.min.y, part.size().x, part.size().y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -2);
@@ -551,14 +584,14 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within) {
     for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 }
 
-void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, std::optional<Rect> within) {
+void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, std::span<const Rect> within) {
     gl::requireContext();
-    const Rect whole = within.value_or(Rect{{0, 0}, target.size()});
+    const Rect all{{0, 0}, target.size()};
     Memory now;
     now.worldToClip = worldToClip_;
     now.eye = eye_;
     now.background = background;
-    now.drawn = whole;
+    now.drawn = within.empty() ? std::vector{all} : std::vector(within.begin(), within.end());
     now.valid = true;
     const bool sameView = memory.valid && memory.worldToClip == now.worldToClip && memory.eye == now.eye &&
                           memory.background == now.background && memory.drawn == now.drawn;
@@ -588,11 +621,11 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
 
     std::vector<Rect> changed;
     if (!sameView) {
-        changed.push_back(whole);
+        changed.push_back(all);
     } else {
         const auto pixelsOf = [&](const Memory::Surface& surface) {
             const Placed& seen = surface.placed;
-            if (seen.anywhere) return whole;
+            if (seen.anywhere) return all;
             // One that shows no triangle, and so covers nothing.
             if (seen.bounds.empty()) return Rect{};
             // Two pixels to spare for the rasteriser's rounding and the smoothing on the way to the screen.
@@ -607,13 +640,15 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
                           }
                       });
     }
-    const std::vector<Rect> parts = disjointRects(std::move(changed), whole);
+    const Rect around = aroundAll(now.drawn);
+    const std::vector<Rect> parts = disjointRects(std::move(changed), around);
+    const std::vector<Rect> hidden = holesIn(around, now.drawn);
     memory = std::move(now);
     if (parts.empty()) return;
 
     const uint64_t drawnBefore = target.stamp();
     for (const Rect& part : parts) {
-        bindTarget(target, background, part);
+        bindTarget(target, background, part, hidden);
         bound_ = nullptr;
         applied_.reset();
         submit(draws);

@@ -46,8 +46,9 @@ public:
     /// Four corners in order round each shape, which is blended, unlit and seen from both sides.
     void addQuads(std::shared_ptr<Texture> texture, std::span<const Point> corners, bool additive = false);
 
-    /// Replaces all of a render target with the picture, or only what lies `within` it, in its pixels.
-    void drawInto(Texture& target, Color background, std::optional<Rect> within = std::nullopt);
+    /// Replaces all of a render target with the picture, or only what lies `within` it, in its pixels: in those
+    /// rectangles, which may overlap. Elsewhere it holds nothing of use.
+    void drawInto(Texture& target, Color background, std::span<const Rect> within = {});
 
     /// What a stage drew into its target, kept to find what changed in the next frame.
     class Memory {
@@ -62,15 +63,15 @@ public:
         Mat4 worldToClip{0};
         Vec3 eye{0};
         Color background;
-        /// The part of the target drawn.
-        Rect drawn;
+        /// The parts of the target drawn.
+        std::vector<Rect> drawn;
         bool valid = false;
         std::vector<Surface> surfaces_;
     };
 
     /// The same, but where `memory` holds what the target shows, only what differs from it is drawn again: nothing if
     /// nothing does. The target then knows which parts changed. `memory` comes to hold what it shows now.
-    void drawChangesInto(Texture& target, Color background, Memory& memory, std::optional<Rect> within = std::nullopt);
+    void drawChangesInto(Texture& target, Color background, Memory& memory, std::span<const Rect> within = {});
 
     /// The most pieces into which the surfaces are split to be gathered at once, on the workers and this thread; with 1
     /// this thread gathers them all. The picture is the same either way.
@@ -205,8 +206,8 @@ private:
     /// Gathers every surface, keeping in `placed` what each became, and returns the draws in the order in which
     /// `gatherAndSubmit` hands them over. Where `before` has one for a surface, it is offered to `Gatherer::add`.
     std::vector<Draw> gatherAll(std::vector<Placed>& placed, const std::vector<Placed*>& before);
-    /// Sets the state in which surfaces are drawn into a target.
-    void bindTarget(Texture& target, Color background, const Rect& within);
+    /// Sets the state in which surfaces are drawn into a target, within `within` but for what lies in `hidden`.
+    void bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden = {});
     /// Hands the driver these draws, in order.
     void submit(std::span<const Draw> draws);
 

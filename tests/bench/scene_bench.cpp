@@ -16,7 +16,7 @@
 
 namespace bench {
 
-[[gnu::noinline]] void drawFrame(const Surface& surface) { surface.draw(engine::drawScreen); }
+[[gnu::noinline]] void drawFrame(const Surface& surface) { surface.drawWhole(); }
 
 [[gnu::noinline]] void logicStep(void (*step)()) { step(); }
 

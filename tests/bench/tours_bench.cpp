@@ -66,7 +66,7 @@ public:
 
         // The app draws a capture with its next frame and reads it back with a later one: those are timed too.
         do {
-            const double frame = timeDrawing(engine::drawScreen);
+            const double frame = timeWholeFrame();
             if (timing) scene.frames.push_back(frame);
         } while (engine::capturesWait());
         if (timing && steps_ % (kStepsPerTimedFrame * kFramesPerLayer) == 0) timeLayer();
@@ -106,7 +106,7 @@ public:
 
     /// Draws the screen untimed, as the app would have by now: pictures waiting for their first frame hold their
     /// pixels until it comes, and would count as growth.
-    void drawUntimed() const { timeDrawing(engine::drawScreen); }
+    void drawUntimed() const { timeWholeFrame(); }
 
     /// Off once the samples have been taken, so that they do not count as growth.
     bool timing = true;
@@ -117,6 +117,12 @@ private:
         std::vector<double> frames;
         double longestChange = 0;
     };
+
+    double timeWholeFrame() const {
+        const auto start = Clock::now();
+        surface_.drawWhole();
+        return milliseconds(Clock::now() - start);
+    }
 
     double timeDrawing(const std::function<void(engine::Painter&)>& paint) const {
         const auto start = Clock::now();

@@ -70,8 +70,6 @@ Camera& buildRoomCamera(Object& root) {
     camera.fieldOfView = kFieldOfView;
     camera.farClip = kFarthest;
     camera.background = kit::kPage;
-    // The room's header always lies over the top of the picture.
-    camera.coveredTop = kit::kHeaderHeight;
     eye.add<Gyro>();
     eye.add<TiltByHeight>();
     eye.add<LockOnChara>().setEnabled(false);

@@ -1,7 +1,10 @@
+#include "engine/render/batcher.h"
 #include "engine/render/changes.h"
 #include "engine/render/screen.h"
 #include "tests/support/pixels.h"
 #include "tests/support/touch_test_base.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
@@ -164,6 +167,78 @@ TEST(Changes, ComeOutAsRectanglesThatShareNoPixel) {
               (std::vector<Rect>{{{90, 90}, {100, 100}}}));
     EXPECT_EQ(disjointRects({{{0, 0}, {1, 1}}, {{2, 2}, {3, 3}}, {{4, 4}, {5, 5}}}, surface, 2),
               (std::vector<Rect>{{{0, 0}, {5, 5}}}));
+}
+
+TEST(Shown, CutsAwayWhatLaterOpaqueItemsCoverAndNothingElse) {
+    const Rect under{{0, 0}, {400, 400}};
+    struct Case {
+        const char* what;
+        std::function<void(Painter&)> over;
+        /// Of the pixels that the item underneath may touch, 401 × 401.
+        float showing;
+    };
+    const float all = 401 * 401;
+    const std::vector<Case> cases = {
+        {"an opaque panel in the middle",
+         [](Painter& p) {
+             p.fill({{100, 100}, {300, 300}}, Color::white());
+         },
+         all - 200 * 200},
+        {"an opaque panel over all of it",
+         [](Painter& p) {
+             p.fill({{-10, -10}, {500, 500}}, Color::white());
+         },
+         0},
+        {"an opaque panel over all of it, under many strips that would cut it finely",
+         [](Painter& p) {
+             p.fill({{-10, -10}, {500, 500}}, Color::white());
+             for (int i = 0; i < 12; ++i) p.fill({{0, i * 60.f}, {700, i * 60.f + 40}}, Color::black());
+         },
+         0},
+        {"a clear of the left half",
+         [](Painter& p) {
+             p.pushClip({{0, 0}, {200, 400}});
+             p.clear(Color::black());
+             p.popClip();
+         },
+         all - 200 * 400},
+        {"a see-through panel",
+         [](Painter& p) {
+             p.fill({{100, 100}, {300, 300}}, Color::white().withAlpha(0.5f));
+         },
+         all},
+        {"a panel with round corners",
+         [](Painter& p) {
+             p.pushClip({{100, 100}, {300, 300}}, 20);
+             p.fill({{100, 100}, {300, 300}}, Color::white());
+             p.popClip();
+         },
+         all},
+        {"a turned panel",
+         [](Painter& p) {
+             p.setTransform(glm::rotate(glm::translate(Mat4(1), {200, 200, 0}), 0.5f, {0, 0, 1}));
+             p.fill({{-100, -100}, {100, 100}}, Color::white());
+         },
+         all},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        {
+            Painter painter(list, glm::ivec2(kScreenSize));
+            painter.fill(under, Color::hex(0x2080ff));
+            test.over(painter);
+        }
+        const Shown shown(list, {{0, 0}, kScreenSize});
+        const std::span<const Rect> pieces = shown.of(0);
+        float area = 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            area += pieces[i].size().x * pieces[i].size().y;
+            for (size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].overlaps(pieces[j])) << test.what;
+        }
+        EXPECT_EQ(area, test.showing) << test.what;
+        EXPECT_EQ(shown.whole[0], test.showing == all) << test.what;
+        EXPECT_TRUE(shown.whole.back()) << test.what << ": nothing lies over what comes last";
+    }
 }
 
 }  // namespace
