@@ -138,7 +138,15 @@ bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
     const Rect surface{{0, 0}, pixels};
     // Once more if the atlas had to be emptied, which leaves room for this frame's glyphs; if even that is not enough,
     // the views are drawn as they are gathered, all of them.
-    if (!gather() && !gather()) {
+    std::optional<Shown> shown;
+    const auto gatherAndRender = [&] {
+        const uint64_t atlas = GlyphAtlas::instance().stamp();
+        if (!gather()) return false;
+        shown.emplace(*now_, surface);
+        now_->renderPictures(*shown);
+        return GlyphAtlas::instance().stamp() == atlas;
+    };
+    if (!gatherAndRender() && !gatherAndRender()) {
         Painter painter(*picture_);
         drawViews(painter, View::ordered());
         damage_ = {surface};
@@ -147,12 +155,10 @@ bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
     }
 
     // What is hidden is neither rendered nor drawn.
-    const Shown shown(*now_, surface);
-    now_->renderPictures(shown);
     const std::vector<Rect> damage =
         whole || !lastShown_ ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
     Batcher batcher(picture_.get(), surface);
-    for (const Rect& rect : damage) batcher.draw(*now_, rect, &shown);
+    for (const Rect& rect : damage) batcher.draw(*now_, rect, &*shown);
     damage_ = damage;
     std::swap(last_, now_);
     // What is kept only to be compared need not keep its textures.
