@@ -143,7 +143,7 @@ bool KeptScreen::update(glm::ivec2 pixels, bool whole) {
         const uint64_t atlas = GlyphAtlas::instance().stamp();
         if (!gather()) return false;
         shown.emplace(*now_, surface);
-        now_->renderPictures(*shown);
+        now_->renderPictures(*shown, whole);
         return GlyphAtlas::instance().stamp() == atlas;
     };
     if (!gatherAndRender() && !gatherAndRender()) {

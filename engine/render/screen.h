@@ -33,6 +33,7 @@ public:
 
     /// The picture as it stands.
     Picture read() const;
+    /// The kept picture itself.
     const std::shared_ptr<Texture>& picture() const { return picture_; }
 
 private:
