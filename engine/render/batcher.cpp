@@ -322,7 +322,7 @@ Shown::Shown(const DrawList& list, const Rect& surface) : ofItem(list.items.size
     }
 }
 
-void DrawList::renderPictures(const Shown& shown) {
+void DrawList::renderPictures(const Shown& shown, bool whole) {
     for (size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
         if (!item.render) continue;
@@ -338,7 +338,7 @@ void DrawList::renderPictures(const Shown& shown) {
             const Rect part = mappedAround(*toTexels, piece, 2).intersection(all);
             if (!part.empty()) texels.push_back(part);
         }
-        if (!texels.empty()) item.render(texels);
+        if (!texels.empty()) item.render(texels, whole);
         item.render = nullptr;
         item.stamp = item.material.texture->stamp();
     }

@@ -107,7 +107,8 @@ struct DrawList {
         std::optional<Vec4> clearColor;
         /// The whole pixels that it may change.
         Rect bounds;
-        /// For a picture that is rendered only once it is known which parts of it show: renders those.
+        /// For a picture that is rendered only once it is known which parts of it show: renders those. It runs, if
+        /// at all, in the frame that gathered it, while what recorded it still lives.
         RenderPicture render;
 
         /// Whether drawing either changes the same pixels in the same way.
@@ -119,8 +120,9 @@ struct DrawList {
     std::vector<Batcher::Point> points;
     std::vector<Item> items;
 
-    /// Renders the pictures that wait for it, now that `shown` says where they show, and takes their new stamps.
-    void renderPictures(const Shown& shown);
+    /// Renders the pictures that wait for it, now that `shown` says where they show, and takes their new stamps; all
+    /// of what shows when `whole`.
+    void renderPictures(const Shown& shown, bool whole);
 
     /// The map from the surface's pixels to the texels of an item's texture, as its first triangle lays it out; none
     /// without a texture, or where it squeezes the texture or the triangle to a line.
@@ -130,7 +132,7 @@ struct DrawList {
 /// Where each item of a draw list shows on a surface: within its bounds, less what later items cover with pixels of
 /// their own (clears, and large opaque upright quads, which are drawn unblended).
 struct Shown {
-    /// The most pieces into which an item is cut; one that would need more is drawn whole.
+    /// The most pieces into which an item is cut; a cover that would cut it into more is passed over.
     static constexpr size_t kMostPieces = 8;
 
     /// For each item, its first piece and the end of its pieces; none for one that is hidden or off the surface.

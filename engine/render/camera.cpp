@@ -60,16 +60,19 @@ void Camera::show(Painter& painter, const Rect& area, std::optional<Color> groun
         return paintRenderers(painter, area);
     }
     const glm::ivec2 pixels = glm::max(painter.pixelsOf(area.size()), 1);
-    if (!picture_ || picture_->size() != Vec2(pixels)) {
+    // A picture promised opaque in the last frame would be drawn so again before it is rendered see-through.
+    const bool seeThrough = !ground || ground->a < 1;
+    if (!picture_ || picture_->size() != Vec2(pixels) || (seeThrough && picture_->traits().opaque)) {
         picture_ = Texture::renderTarget(pixels.x, pixels.y);
         memory_.reset();
     }
     if (ground && ground->a < 1) painter.clear(Color::clear());
     // While the window's picture is recorded, the camera's is rendered only where it shows, and only where it changed.
-    painter.renderedSprite(
-        Sprite(picture_), area,
-        [this, picture = picture_, background = ground.value_or(Color::clear()), onlyChanges = painter.recording()](
-            std::span<const Rect> texels) { stageRenderers(*picture, background, onlyChanges, texels); });
+    painter.renderedSprite(Sprite(picture_), area,
+                           [this, picture = picture_, background = ground.value_or(Color::clear()),
+                            recording = painter.recording()](std::span<const Rect> texels, bool whole) {
+                               stageRenderers(*picture, background, recording && !whole, texels);
+                           });
 }
 
 Quat Camera::orientation() const { return object().rotation() * fromEuler({tilt, 0, 0}); }

@@ -70,8 +70,7 @@ private:
     void paintRenderers(Painter& painter, const Rect& area) const;
     /// Into the camera's own picture only what changed since `memory_` when `onlyChanges`, and only `within` it, in
     /// its pixels; all of it when `within` is empty.
-    void stageRenderers(Texture& texture, Color ground, bool onlyChanges = false,
-                        std::span<const Rect> within = {}) const;
+    void stageRenderers(Texture& texture, Color ground, bool onlyChanges, std::span<const Rect> within) const;
 
     /// What a perspective camera has drawn, on its way to the screen.
     mutable std::shared_ptr<Texture> picture_;

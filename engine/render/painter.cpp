@@ -355,7 +355,7 @@ void Painter::renderedSprite(const Sprite& picture, const Rect& rect, RenderPict
     if (!recording()) {
         flush();
         const Rect all{{0, 0}, picture.texture->size()};
-        render(std::span(&all, 1));
+        render(std::span(&all, 1), true);
         return smoothedSprite(picture, rect);
     }
     const size_t before = batcher.recorded();

@@ -13,8 +13,9 @@ namespace engine {
 
 struct DrawList;
 
-/// Brings a picture up to date just before it is drawn, given the parts of it, in its texels, that will show.
-using RenderPicture = std::function<void(std::span<const Rect> texels)>;
+/// Brings a picture up to date just before it is drawn, given the parts of it, in its texels, that will show; all of
+/// each part when `whole`, and otherwise what changed there since it was last rendered.
+using RenderPicture = std::function<void(std::span<const Rect> texels, bool whole)>;
 
 /// Recolours what is drawn: its hue is turned downward by `hue` degrees and its saturation is multiplied. A colour
 /// that comes out much brighter is dimmed, so that white text shows on it as it did before.

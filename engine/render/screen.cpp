@@ -174,17 +174,23 @@ bool KeptScreen::update(const Place& place, bool whole) {
     const Rect surface{{0, 0}, place.size};
     // Once more if the atlas had to be emptied, which leaves room for this frame's glyphs; if even that is not enough,
     // the views are drawn as they are gathered, all of them.
-    if (!gather() && !gather()) {
+    std::optional<Shown> shown;
+    const auto gatherAndRender = [&] {
+        const uint64_t atlas = GlyphAtlas::instance().stamp();
+        if (!gather()) return false;
+        shown.emplace(*now_, surface);
+        now_->renderPictures(*shown, whole);
+        return GlyphAtlas::instance().stamp() == atlas;
+    };
+    if (!gatherAndRender() && !gatherAndRender()) {
         drawAllAtOnce();
         damage_ = {surface};
         lastShown_ = false;
         return true;
     }
 
-    // What is hidden is neither rendered nor drawn. The pictures are rendered before anything is drawn where the
+    // What is hidden is neither rendered nor drawn. The pictures were rendered before anything is drawn where the
     // picture is kept, whose surface must not be flushed half drawn.
-    const Shown shown(*now_, surface);
-    now_->renderPictures(shown);
     whole = whole || !lastShown_;
     const std::vector<Rect> damage =
         whole ? std::vector{surface} : disjointRects(changesBetween(*last_, *now_), surface);
@@ -192,7 +198,7 @@ bool KeptScreen::update(const Place& place, bool whole) {
     const glm::ivec2 origin = inSurface_ ? place.origin : glm::ivec2(0);
     if (inSurface_ && whole) clearAbout(place, picture_.get());
     Batcher batcher(picture_.get(), {origin, origin + place.size});
-    for (const Rect& rect : damage) batcher.draw(*now_, rect, &shown);
+    for (const Rect& rect : damage) batcher.draw(*now_, rect, &*shown);
     damage_ = damage;
     std::swap(last_, now_);
     // What is kept only to be compared need not keep its textures.

@@ -50,8 +50,9 @@ public:
     /// with black about it, when `whole`. Otherwise there is nothing to put.
     void show(bool whole) const;
 
-    /// The picture as it stands, where it is kept in a texture.
+    /// The picture as it stands.
     Picture read() const;
+    /// The texture that keeps the picture, its own or the surface; null where it is kept in the window.
     const std::shared_ptr<Texture>& picture() const { return picture_; }
 
 private:

@@ -566,8 +566,8 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within, st
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Where nothing will show, the nearest depth lets no surface be shaded; that costs less than drawing the parts
-    // that show one by one, each of which would take every triangle again.
+    // Where nothing will show, the nearest depth leaves next to nothing to shade; that costs less than drawing the
+    // parts that show one by one, each of which would take every triangle again.
     glClearDepthf(0);
     for (const Rect& hole : hidden) {
         const Rect part = hole.intersection(within);
@@ -594,7 +594,7 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
     now.drawn = within.empty() ? std::vector{all} : std::vector(within.begin(), within.end());
     now.valid = true;
     const bool sameView = memory.valid && memory.worldToClip == now.worldToClip && memory.eye == now.eye &&
-                          memory.background == now.background && memory.drawn == now.drawn;
+                          memory.background == now.background;
 
     // What each surface is, but for where its points lie. One that was the same in the last frame, seen the same way,
     // need not be gathered again if its points lie where they did.
@@ -639,6 +639,8 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
                               if (surface) changed.push_back(pixelsOf(*surface));
                           }
                       });
+        // What comes into sight holds nothing of use yet.
+        for (const Rect& part : now.drawn) std::ranges::copy(holesIn(part, memory.drawn), back_inserter(changed));
     }
     const Rect around = aroundAll(now.drawn);
     const std::vector<Rect> parts = disjointRects(std::move(changed), around);

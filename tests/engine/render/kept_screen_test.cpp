@@ -1,6 +1,9 @@
+#include "engine/effects/text_mesh.h"
 #include "engine/render/batcher.h"
 #include "engine/render/changes.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "tests/support/pixels.h"
 #include "tests/support/touch_test_base.h"
 
@@ -239,6 +242,47 @@ TEST(Shown, CutsAwayWhatLaterOpaqueItemsCoverAndNothingElse) {
         EXPECT_EQ(shown.whole[0], test.showing == all) << test.what;
         EXPECT_TRUE(shown.whole.back()) << test.what << ": nothing lies over what comes last";
     }
+}
+
+std::string utf8Of(char32_t c) {
+    return {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+}
+
+TEST_F(KeptScreenTest, ATextIn3DThatEmptiesTheGlyphAtlasSpoilsNoOtherText) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    const auto scratch = Texture::renderTarget(256, 256);
+    const auto draw = [&](int glyph) {
+        const TextLayout layout = layoutText(utf8Of(char32_t(0x6000 + glyph)), {.size = 100});
+        Painter(*scratch, scratch->size()).text(layout, {0, 200}, Color::white());
+    };
+    // How many such glyphs the atlas holds.
+    atlas.clear();
+    int room = 0;
+    for (const uint64_t stamp = atlas.stamp(); atlas.stamp() == stamp;) draw(room++);
+
+    auto& camera = Object::create("Camera").add<Camera>();
+    camera.fieldOfView = 60;
+    camera.background = Color::hex(0x000080);
+    camera.object().setPosition({0, 0, -10});
+    auto& words = Object::create("Words").add<TextMesh>();
+    words.box = {10, 10};
+    auto& label = box(canvas, {700, 200}).add<Text>();
+    label.style.size = 40;
+    label.text = "12:00 ABCDEFG";
+    step();
+    KeptScreen kept;
+    atlas.clear();
+    kept.update(glm::ivec2(kScreenSize));
+    // The label's glyphs lie first in the atlas, which is then filled almost to the end.
+    for (int i = 0; i < room - 40; ++i) draw(i);
+    const uint64_t filled = atlas.stamp();
+    std::string many;
+    for (int i = 0; i < 384; ++i) many += utf8Of(char32_t(0x5000 + i)) + (i % 32 == 31 ? "\n" : "");
+    words.text = many;
+    step();
+    kept.update(glm::ivec2(kScreenSize), true);
+    ASSERT_NE(atlas.stamp(), filled) << "the text in 3D had to empty the atlas";
+    EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
 }
 
 }  // namespace
