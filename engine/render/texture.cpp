@@ -242,6 +242,8 @@ void Texture::copyTo(glm::ivec2 origin, const Rect& part, Texture* onto) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto ? onto->framebuffer_ : 0);
     const glm::ivec2 low = part.min, high = part.max;
+    // A scissor left by the last drawing would cut the copy short.
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(low.x, low.y, high.x, high.y, origin.x + low.x, origin.y + low.y, origin.x + high.x,
                       origin.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
