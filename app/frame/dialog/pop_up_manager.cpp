@@ -96,6 +96,7 @@ Object* PopUpManager::open(Ref<Object>& slot, const Opening& opening) {
     if (!slot || slot->doomed()) slot = templates::get(opening.path).instantiate(PopUpCanvas.get());
     Object& dialog = *slot;
     newest_ = dialog;
+    openedIn_[&slot] = scenes::active();
     dialog.setActive(true);
     dialog.setAsLastSibling();
     dialog.localScale = Vec3(1);
@@ -219,6 +220,18 @@ void PopUpManager::PopUpClose(bool keepCanvas) {
     for (Ref<Object>* slot : closableSlots()) discard(*slot);
     if (!keepCanvas && PopUpCanvas) PopUpCanvas->setActive(false);
     eventCallback = eventCallback2 = eventCallback3 = nullptr;
+}
+
+void PopUpManager::PopUpCloseOwn(const Scene& scene) {
+    bool othersShow = false;
+    for (Ref<Object>* slot : closableSlots()) {
+        if (openedIn_[slot].get() == &scene) {
+            discard(*slot);
+        } else if (visible(*slot)) {
+            othersShow = true;
+        }
+    }
+    if (!othersShow) PopUpClose();
 }
 
 void PopUpManager::closeAllAndAnswer(bool keepCanvas) {

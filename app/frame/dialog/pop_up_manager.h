@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/prelude.h"
 
 namespace app {
@@ -55,6 +57,10 @@ public:
 
     /// Destroys every dialog but the age confirmation and the gift box, and drops the callbacks without calling them.
     void PopUpClose(bool keepCanvas = false);
+    /// What a screen that goes does in place of `PopUpClose`: it destroys only the dialogs that were opened while
+    /// `scene` was the active one. The next screen starts beside the old one and may have opened its own already;
+    /// while one of those shows, the canvas and the callbacks stay too.
+    void PopUpCloseOwn(const Scene& scene);
     /// What an OK button does: takes the close callback out, closes as `PopUpClose` does and then calls it, so that
     /// a dialog which the callback opens stays.
     void closeAllAndAnswer(bool keepCanvas);
@@ -102,6 +108,8 @@ private:
 
     Ref<Object> newest_;
     std::vector<Waiter> waiters_;
+    /// By slot: the scene that was active when its dialog was opened or last reused.
+    std::map<const Ref<Object>*, Ref<Scene>> openedIn_;
 };
 
 }  // namespace app

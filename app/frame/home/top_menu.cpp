@@ -117,7 +117,7 @@ void TopMenu::start() {
 
 void TopMenu::onDestroy() {
     // Touching the service now would bring it back to life while the app shuts down.
-    if (PopUpManager::PopUpCanvas) PopUpManager::Instance().PopUpClose();
+    if (PopUpManager::PopUpCanvas) PopUpManager::Instance().PopUpCloseOwn(object().scene());
 }
 
 bool TopMenu::showTutorial() {

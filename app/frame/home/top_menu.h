@@ -70,9 +70,6 @@ public:
     void Gift();
     void Web();
 
-    /// It closes every dialog as it goes, and so would close the tutorial that the next screen opens as it starts.
-    bool leavesBeforeNextStarts() const override { return true; }
-
 private:
     void start() override;
     void onDestroy() override;

@@ -12,7 +12,7 @@ namespace app {
 
 void Uranai::start() { api::post("oracle", {this, &Uranai::getJson}); }
 
-void Uranai::onDisable() { PopUpManager::Instance().PopUpClose(); }
+void Uranai::onDisable() { PopUpManager::Instance().PopUpCloseOwn(object().scene()); }
 
 void Uranai::onDestroy() {
     DestroyListener();

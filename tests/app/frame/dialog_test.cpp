@@ -63,6 +63,41 @@ TEST_F(DialogTest, WhatMustFollowADialogOutlivesItsCallbackSlot) {
     EXPECT_THAT(heard, ElementsAre("bonus", "leave"));
 }
 
+struct ScreensDialogs : DialogTest {
+    ScreensDialogs() { scenes::setActive(old); }
+
+    static Scene& load(const char* name) {
+        scenes::define(name, [](Object&) {});
+        return scenes::load(name);
+    }
+    Scene& old = load("Old");
+};
+
+TEST_F(ScreensDialogs, AScreenThatGoesClosesOnlyWhatWasOpenedOnIt) {
+    dialogs().PopUpChoice("leave?", "", {}, note("left"), {});
+    dialogs().PopUpMessage("bonus", "");
+    scenes::setActive(load("New"));
+    // The next screen reuses the message and opens a page of its own.
+    dialogs().PopUpMessage("welcome", "");
+    dialogs().PopUpAlert("first visit", "", note("read"));
+
+    dialogs().PopUpCloseOwn(old);
+    EXPECT_FALSE(dialogs().ChoiceObj);
+    EXPECT_EQ(textOf(dialogs().MessageObj, "MainteContents"), "welcome");
+    EXPECT_TRUE(PopUpManager::PopUpCanvas->active());
+    answer(dialogs().AlertObj, "OK");
+    EXPECT_THAT(heard, ElementsAre("read"));
+}
+
+TEST_F(ScreensDialogs, WithNothingOfTheNextScreensItClosesAll) {
+    dialogs().PopUpChoice("leave?", "", note("close"), note("left"), {});
+    scenes::setActive(load("New"));
+    dialogs().PopUpCloseOwn(old);
+    EXPECT_FALSE(dialogs().showing());
+    EXPECT_FALSE(PopUpManager::PopUpCanvas->active());
+    EXPECT_FALSE(dialogs().eventCallback || dialogs().eventCallback2);
+}
+
 TEST_F(DialogTest, TheCanvasGoesWithADialogThatClosesItself) {
     dialogs().PopUpGift();
     dialogs().GiftObj->destroy();
