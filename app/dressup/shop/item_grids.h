@@ -255,7 +255,10 @@ public:
 
 private:
     std::string_view listRequest() const override { return "shoplistroom"; }
-    void resetList() override { overallShopData.emplace(); }
+    void resetList() override {
+        overallShopData.emplace();
+        mine_ = ++opened_;
+    }
     void sortList(const std::string& json) override;
     int tabCount() const override { return 5; }
     int firstGrid() const override { return 0; }
@@ -263,7 +266,14 @@ private:
     void createView(ShopTouchIconProcess& tab, int i) override { tab.CreateRoomView(i, "ViewObj/ViewRoom2"); }
     void createIcons(ShopTouchIconProcess& tab) override { tab.RoomCreateItemIcon(); }
     void loadPictures(ShopTouchIconProcess& tab, int i) override { tab.SpriteRoomSet(i); }
-    void onDestroy() override { overallShopData.reset(); }
+    void onDestroy() override {
+        // The next screen starts beside this one and may have opened a room shop, whose list this is now.
+        if (mine_ == opened_) overallShopData.reset();
+    }
+
+    /// Counts the room shops that have started; `mine_` is this one's place among them.
+    static inline int opened_ = 0;
+    int mine_ = 0;
 };
 
 class AccessoriesProcess : public ShopProcess {

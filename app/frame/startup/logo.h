@@ -14,6 +14,9 @@ public:
     /// Whether the app may use what `permission` names. The user grants that in the settings, so nothing is asked.
     static bool CheckPermission(std::string_view permission);
 
+    /// Requests show the connecting guard once it has gone, and the next screen may make one as it starts.
+    bool leavesBeforeNextStarts() const override { return true; }
+
 private:
     void start() override;
     void onDestroy() override;

@@ -3,6 +3,7 @@
 #include "app/dressup/shop/item_grids.h"
 #include "app/dressup/shop/shop_mascot_pick.h"
 #include "app/frame/scene/scene_controller.h"
+#include "app/frame/scene/scene_router.h"
 #include "common/roster.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
@@ -73,6 +74,17 @@ TEST_F(Shops, ABalanceThatChangedElsewhereReachesTheCountersWithTheShopsList) {
     openShop("ダイヤショップ", "ちょっぴりパック");
     EXPECT_EQ(counter("Coin/CoinText"), "900");
     EXPECT_EQ(counter("Dia/DiaText"), "70");
+}
+
+TEST_F(Shops, TheRoomShopOpenedAgainOverItselfShowsItsItems) {
+    arrive(1000, 0);
+    openShop("ルームアイテム", "あおぞら");
+    // The new shop starts beside the old one, which goes a frame later and must leave the new one its list.
+    SceneRouter::Instance()->ReturnTo("ItemShopEvent");
+    untilScene("ItemShopEvent");
+    until([] { return !APIConnectManager::Instance().loadingGurdAnime->activeInHierarchy(); });
+    EXPECT_TRUE(RoomShopProcess::overallShopData.has_value());
+    EXPECT_TRUE(sees("あおぞら"));
 }
 
 TEST_F(Shops, ARoomItemIsBoughtOnceWithCoinsAndThenPlaced) {

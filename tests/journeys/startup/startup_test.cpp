@@ -106,6 +106,18 @@ TEST_F(Startup, ANewUserRegistersDownloadsAndIsWelcomedHome) {
     EXPECT_EQ(Object::find("Talent")->get<Image>().sprite.name(), "hm_0101");
 }
 
+TEST_F(Startup, RequestsShowTheConnectingGuardFromTheTitlesFirstStep) {
+    launch();
+    std::optional<bool> guarded;
+    app().wrapSteps([&](auto step) {
+        step();
+        // The title's components start in the next step.
+        if (!guarded && scenes::find("Title")) guarded = APIConnectManager::connectiong;
+    });
+    untilScene("Title");
+    EXPECT_EQ(guarded, true);
+}
+
 TEST_F(Startup, TheFormNamesWhatIsMissingAndThePolicyCanBeDeclined) {
     launch();
     passTitle();
