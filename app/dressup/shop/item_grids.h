@@ -267,7 +267,7 @@ private:
     void createIcons(ShopTouchIconProcess& tab) override { tab.RoomCreateItemIcon(); }
     void loadPictures(ShopTouchIconProcess& tab, int i) override { tab.SpriteRoomSet(i); }
     void onDestroy() override {
-        // The next screen starts beside this one and may have opened a room shop, whose list this is now.
+        // The next screen starts beside this one, and a room shop of its own may hold the list by now.
         if (mine_ == opened_) overallShopData.reset();
     }
 
