@@ -231,6 +231,14 @@ void PopUpManager::PopUpCloseOwn(const Scene& scene) {
             othersShow = true;
         }
     }
+    // The age confirmation and the gift box are kept, not destroyed, as they are when everything closes.
+    for (Ref<Object>* kept : {&AgeObj, &GiftObj}) {
+        if (openedIn_[kept].get() == &scene) {
+            if (*kept) (*kept)->setActive(false);
+        } else if (visible(*kept)) {
+            othersShow = true;
+        }
+    }
     if (!othersShow) PopUpClose();
 }
 

@@ -98,6 +98,24 @@ TEST_F(ScreensDialogs, WithNothingOfTheNextScreensItClosesAll) {
     EXPECT_FALSE(dialogs().eventCallback || dialogs().eventCallback2);
 }
 
+TEST_F(ScreensDialogs, TheGiftBoxCountsAsTheScreensThatOpenedIt) {
+    dialogs().PopUpGift();
+    scenes::setActive(load("New"));
+    dialogs().PopUpAlert("first visit", "");
+    dialogs().PopUpCloseOwn(old);
+    EXPECT_FALSE(dialogs().GiftObj->activeInHierarchy());
+    EXPECT_TRUE(dialogs().AlertObj->activeInHierarchy());
+
+    // The next screen's only dialog is the gift box, which is kept rather than destroyed; the canvas stays under it.
+    Scene& leaving = scenes::active();
+    scenes::setActive(load("Newer"));
+    dialogs().PopUpGift();
+    dialogs().PopUpCloseOwn(leaving);
+    EXPECT_FALSE(dialogs().AlertObj);
+    EXPECT_TRUE(dialogs().GiftObj->activeInHierarchy());
+    EXPECT_TRUE(PopUpManager::PopUpCanvas->active());
+}
+
 TEST_F(DialogTest, TheCanvasGoesWithADialogThatClosesItself) {
     dialogs().PopUpGift();
     dialogs().GiftObj->destroy();
