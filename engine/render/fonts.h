@@ -6,8 +6,10 @@
 #include <vector>
 
 /// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons; and in front of
-/// them, for a text that asks for it, a face loaded from a font file (`Font`). A character that none of them has is
-/// drawn as a box. Throws when the font files are not installed. Safe on any thread.
+/// them, for a text that asks for it, a face loaded from a font file (`Font`). Emoji that none of them has come in
+/// colour from the colour emoji font, and any other character from whichever installed font the desktop would take
+/// for it. Only a character that no font has is drawn as a box. Throws when the app's own font files are not
+/// installed; without the emoji font, emoji are boxes. Safe on any thread.
 namespace engine::fonts {
 
 /// How far the baseline lies below the top of the em box, in ems.
@@ -30,15 +32,20 @@ struct GlyphShape {
     /// Added all round the character.
     uint16_t spread = 0;
     uint16_t blur = 0;
+    /// Only the character's shape, as coverage, even where it is drawn in colour: for its outline and its shadow.
+    bool silhouette = false;
 
     bool operator==(const GlyphShape&) const = default;
 };
 
-/// How much of each pixel a character covers, row by row from the top, with an empty margin all round.
+/// How much of each pixel a character covers, row by row from the top, with an empty margin all round; or for a
+/// colour glyph, its colour.
 struct GlyphBitmap {
     glm::ivec2 size{0};
     /// From the pen on the baseline, y up.
     glm::ivec2 topLeft{0};
+    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one.
+    bool colour = false;
     std::vector<uint8_t> coverage;
 };
 
