@@ -12,12 +12,14 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <array>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -130,12 +132,11 @@ float strikeEm(FT_Face face) {
     return std::max(strikeHeight(face), static_cast<float>(face->size->metrics.max_advance) / 64);
 }
 
-bool isPrivateUse(char32_t c) { return (c >= 0xe000 && c <= 0xf8ff) || c >= 0xf0000; }
+bool isPrivateUse(char32_t c) { return (c >= 0xe000 && c <= 0xf8ff) || (c >= 0xf0000 && c < kFirstEmojiGlyph); }
 
-Glyph glyphIn(int typeface, char32_t character) {
+Glyph glyphAt(int typeface, FT_UInt index) {
     const FT_Face source = face(typeface);
-    const FT_UInt index = source ? FT_Get_Char_Index(source, character) : 0;
-    if (!index) return {typeface, 0, 0};
+    if (!source || !index || index >= static_cast<FT_UInt>(source->num_glyphs)) return {typeface, 0, 0};
     FT_Fixed advance = 0;
     if (FT_IS_SCALABLE(source)) {
         FT_Get_Advance(source, index, FT_LOAD_NO_SCALE, &advance);
@@ -147,6 +148,140 @@ Glyph glyphIn(int typeface, char32_t character) {
     FT_Get_Advance(source, index, FT_LOAD_COLOR, &advance);
     return {typeface, index, static_cast<float>(advance) / 65536 / em};
 }
+
+Glyph glyphIn(int typeface, char32_t character) {
+    const FT_Face source = face(typeface);
+    return glyphAt(typeface, source ? FT_Get_Char_Index(source, character) : 0);
+}
+
+/// Reads a font's tables, which are big-endian; zero beyond the end.
+struct TableReader {
+    std::span<const uint8_t> bytes;
+
+    uint16_t u16(size_t at) const { return at + 2 <= bytes.size() ? bytes[at] << 8 | bytes[at + 1] : 0; }
+    uint32_t u32(size_t at) const { return uint32_t{u16(at)} << 16 | u16(at + 2); }
+};
+
+/// The emoji font's ligatures, which join a sequence of its glyphs into one: an emoji and its skin tone, emoji joined
+/// by zero-width joiners, two regional indicators into a flag, a digit into a keycap. Read from the substitutions
+/// that the font asks to be made always.
+class Ligatures {
+public:
+    explicit Ligatures(FT_Face face) {
+        FT_ULong length = 0;
+        if (!face || FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0) return;
+        std::vector<uint8_t> table(length);
+        if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, table.data(), &length) != 0) return;
+        const TableReader in{table};
+
+        // Lookups apply in the order of the list, whichever feature names them.
+        std::vector<uint16_t> wanted;
+        const size_t features = in.u16(6);
+        for (uint16_t i = 0, count = in.u16(features); i < count; ++i) {
+            const size_t record = features + 2 + i * 6;
+            const uint32_t tag = in.u32(record);
+            if (tag != FT_MAKE_TAG('c', 'c', 'm', 'p') && tag != FT_MAKE_TAG('l', 'i', 'g', 'a')) continue;
+            const size_t feature = features + in.u16(record + 4);
+            for (uint16_t k = 0, lookups = in.u16(feature + 2); k < lookups; ++k) {
+                wanted.push_back(in.u16(feature + 4 + k * 2));
+            }
+        }
+        std::ranges::sort(wanted);
+        const auto [last, end] = std::ranges::unique(wanted);
+        wanted.erase(last, end);
+
+        const size_t lookups = in.u16(8);
+        for (const uint16_t index : wanted) {
+            if (index >= in.u16(lookups)) continue;
+            const size_t lookup = lookups + in.u16(lookups + 2 + index * 2);
+            Lookup& joins = lookups_.emplace_back();
+            for (uint16_t k = 0, count = in.u16(lookup + 4); k < count; ++k) {
+                size_t table = lookup + in.u16(lookup + 6 + k * 2);
+                uint16_t type = in.u16(lookup);
+                // An extension holds a subtable further away.
+                if (type == 7 && in.u16(table) == 1) {
+                    type = in.u16(table + 2);
+                    table += in.u32(table + 4);
+                }
+                if (type == 4 && in.u16(table) == 1) readLigatures(in, table, joins);
+            }
+        }
+    }
+
+    /// Joins what it can at the start of `glyphs`: how many of them were joined, and the glyph that they became.
+    std::pair<size_t, FT_UInt> join(std::span<const FT_UInt> glyphs) const {
+        std::vector<FT_UInt> run(glyphs.begin(), glyphs.end());
+        size_t taken = 1;
+        for (const Lookup& lookup : lookups_) {
+            const auto found = lookup.find(run[0]);
+            if (found == lookup.end()) continue;
+            for (const Ligature& ligature : found->second) {
+                if (ligature.rest.size() >= run.size() ||
+                    !std::equal(ligature.rest.begin(), ligature.rest.end(), run.begin() + 1)) {
+                    continue;
+                }
+                run[0] = ligature.glyph;
+                run.erase(run.begin() + 1, run.begin() + 1 + std::ssize(ligature.rest));
+                taken += ligature.rest.size();
+                break;
+            }
+        }
+        return {taken, taken > 1 ? run[0] : 0};
+    }
+
+private:
+    struct Ligature {
+        std::vector<FT_UInt> rest;
+        FT_UInt glyph;
+    };
+    /// By the first glyph, in the font's order of preference.
+    using Lookup = std::unordered_map<FT_UInt, std::vector<Ligature>>;
+
+    static std::vector<FT_UInt> covered(const TableReader& in, size_t coverage) {
+        std::vector<FT_UInt> glyphs;
+        if (in.u16(coverage) == 1) {
+            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i)
+                glyphs.push_back(in.u16(coverage + 4 + i * 2));
+        } else if (in.u16(coverage) == 2) {
+            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i) {
+                const size_t range = coverage + 4 + i * 6;
+                for (FT_UInt glyph = in.u16(range); glyph <= in.u16(range + 2); ++glyph) glyphs.push_back(glyph);
+            }
+        }
+        return glyphs;
+    }
+
+    static void readLigatures(const TableReader& in, size_t table, Lookup& joins) {
+        const std::vector<FT_UInt> firsts = covered(in, table + in.u16(table + 2));
+        const uint16_t sets = in.u16(table + 4);
+        for (size_t i = 0; i < firsts.size() && i < sets; ++i) {
+            const size_t set = table + in.u16(table + 6 + i * 2);
+            auto& ligatures = joins[firsts[i]];
+            for (uint16_t k = 0, count = in.u16(set); k < count; ++k) {
+                const size_t ligature = set + in.u16(set + 2 + k * 2);
+                Ligature& joined = ligatures.emplace_back(Ligature{{}, in.u16(ligature)});
+                for (uint16_t c = 1, components = in.u16(ligature + 2); c < components; ++c) {
+                    joined.rest.push_back(in.u16(ligature + 4 + (c - 1) * 2));
+                }
+            }
+        }
+    }
+
+    std::vector<Lookup> lookups_;
+};
+
+const Ligatures& emojiLigatures() {
+    static const Ligatures ligatures(face(kEmoji));
+    return ligatures;
+}
+
+/// Whether a character may join the one before it into one emoji.
+bool joinsOn(char32_t c) {
+    return c == 0x200d || c == 0xfe0f || c == 0x20e3 || (c >= 0x1f3fb && c <= 0x1f3ff) ||
+           (c >= 0xe0020 && c <= 0xe007f);
+}
+
+bool isRegionalIndicator(char32_t c) { return c >= 0x1f1e6 && c <= 0x1f1ff; }
 
 /// The character in whichever installed font the desktop would draw it, each font opened once.
 Glyph systemGlyph(char32_t character) {
@@ -165,6 +300,10 @@ Glyph systemGlyph(char32_t character) {
 }
 
 Glyph lookUp(char32_t character, FontWeight weight, uint16_t loadedFace) {
+    if (character >= kFirstEmojiGlyph) {
+        const Glyph glyph = glyphAt(kEmoji, character - kFirstEmojiGlyph);
+        return glyph.index ? glyph : glyphIn(kFallback, kMissingBox);
+    }
     // Icons always come from the icon font, whatever a loaded face puts at their code points.
     if (loadedFace > 0 && loadedFace <= loaded.size() && !isPrivateUse(character)) {
         const Glyph glyph = glyphIn(kTypefaceCount + loadedFace - 1, character);
@@ -403,6 +542,42 @@ GlyphBitmap rasteriseScaled(const GlyphShape& shape, const Glyph& glyph) {
 }
 
 }  // namespace
+
+Cluster clusterAt(std::u32string_view text) {
+    if (text.empty()) return {0, 0};
+    const Cluster alone{text[0], 1};
+    if (text.size() < 2 || !(joinsOn(text[1]) || (isRegionalIndicator(text[0]) && isRegionalIndicator(text[1])))) {
+        return alone;
+    }
+    const std::scoped_lock lock(mutex);
+    const FT_Face emoji = face(kEmoji);
+    if (!emoji) return alone;
+
+    // The glyphs of the run that might join, and after how many characters each ends. Variation selectors have
+    // none: they only ask for an emoji rather than text.
+    std::vector<FT_UInt> glyphs;
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        const bool continues =
+            i == 0 || joinsOn(c) || text[i - 1] == 0x200d || (i == 1 && isRegionalIndicator(text[0]));
+        if (!continues) break;
+        if (c == 0xfe0f || c == 0xfe0e) {
+            if (!ends.empty()) ends.back() = i + 1;
+            continue;
+        }
+        const FT_UInt glyph = FT_Get_Char_Index(emoji, c);
+        if (!glyph) break;
+        glyphs.push_back(glyph);
+        ends.push_back(i + 1);
+    }
+    if (glyphs.empty()) return alone;
+    const auto [joined, glyph] = emojiLigatures().join(glyphs);
+    if (glyph) return {kFirstEmojiGlyph + glyph, ends[joined - 1]};
+    // A character followed by U+FE0F is drawn as an emoji even where a face of text has it.
+    if (text[1] == 0xfe0f) return {kFirstEmojiGlyph + glyphs[0], 2};
+    return alone;
+}
 
 float advance(char32_t character, FontWeight weight, uint16_t face) {
     const std::scoped_lock lock(mutex);

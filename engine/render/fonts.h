@@ -3,6 +3,7 @@
 #include "engine/render/text.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 /// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons; and in front of
@@ -14,6 +15,21 @@ namespace engine::fonts {
 
 /// How far the baseline lies below the top of the em box, in ems.
 inline constexpr float kAscent = 0.88f;
+
+/// Characters from here on stand for glyphs of the emoji font that no one character has, such as an emoji joined with
+/// its skin tone; they are never text.
+inline constexpr char32_t kFirstEmojiGlyph = 0x110000;
+
+/// The characters at the start of a text that are drawn as one, and what stands for them.
+struct Cluster {
+    char32_t character;
+    size_t length;
+};
+
+/// An emoji with its skin tone, emoji joined by zero-width joiners, a flag of two regional indicators, a keycap, and a
+/// character with U+FE0F after it are each drawn as one emoji, where the emoji font has that; anything else is one
+/// character alone.
+Cluster clusterAt(std::u32string_view text);
 
 /// How far a character moves the pen, in ems. `face` is a `Font::face`, or 0 for none.
 float advance(char32_t character, FontWeight weight, uint16_t face = 0);

@@ -209,6 +209,18 @@ TEST(Painter, OutlinesAnEmojiInTheOutlineColourAroundItsOwn) {
     EXPECT_GT(kept, opaque * 9 / 10);
 }
 
+TEST(Painter, DrawsAnEmojiWithItsSkinToneAsOne) {
+    const auto draw = [](const char* text) {
+        return painted([&](Painter& p) {
+            p.text(layoutText(text, {.size = 100, .lineSpacing = 2}), {50, 200}, Color::white());
+        });
+    };
+    const Picture toned = draw("👍🏽"), plain = draw("👍");
+    EXPECT_LE(support::inkOf(toned, kBlack).size().x, 102);
+    EXPECT_GT(colourful(toned), 2000);
+    EXPECT_FALSE(toned.pixels == plain.pixels);
+}
+
 TEST(Painter, KeepsTextGlyphsHoweverManyEmojiFillTheirPage) {
     GlyphAtlas& atlas = GlyphAtlas::instance();
     atlas.clear();

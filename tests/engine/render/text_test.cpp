@@ -60,6 +60,25 @@ TEST(TextLayout, FitsItsOwnWidthAndMeasuresFallbackCharacters) {
     EXPECT_FLOAT_EQ(layoutText("℃→※😀" + symbol("home"), kStyle).size.x, 50);
 }
 
+TEST(TextLayout, JoinsTheCharactersOfOneEmojiIntoOneGlyph) {
+    // A skin tone, a family and a job of joined emoji, a flag, a keycap, and emoji asked for by U+FE0F.
+    for (const char* emoji : {"👍🏽", "👨‍👩‍👧", "👩🏽‍💻", "❤️‍🔥", "🏳️‍🌈",
+                              "🇯🇵", "#️⃣", "❤️", "©️"}) {
+        const TextLayout layout = layoutText(std::string("あ") + emoji + "い", kStyle);
+        ASSERT_EQ(layout.glyphs.size(), 3u) << emoji;
+        EXPECT_GE(layout.glyphs[1].character, fonts::kFirstEmojiGlyph) << emoji;
+        EXPECT_EQ(layout.glyphs[2].offset, 3 + std::string_view(emoji).size()) << emoji;
+        EXPECT_FLOAT_EQ(layout.size.x, 30) << emoji;
+    }
+    // What joins nothing stays as it is, and the marks that would join it show nothing.
+    for (const auto& [text, glyphs] : {std::pair{"🇯🇵🇺🇸🇯", 3u}, {"あ\u200dい", 2u}, {"©\ufe0e", 1u}, {"👍\ufe0f", 1u}}) {
+        const TextLayout layout = layoutText(text, kStyle);
+        EXPECT_EQ(layout.glyphs.size(), glyphs) << text;
+        EXPECT_FLOAT_EQ(layout.glyphs.back().x + layout.glyphs.back().advance, layout.size.x) << text;
+    }
+    EXPECT_EQ(layoutText("©\ufe0e", kStyle).glyphs[0].character, U'©');
+}
+
 TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
     const TextLayout layout = layoutText("あいう\nえ", kStyle, kUnlimitedWidth, TextAlign::Centre);
     const std::pair<size_t, Vec2> carets[] = {{0, {0, 0}}, {3, {10, 0}}, {9, {30, 0}}, {10, {10, 20}}, {13, {20, 20}}};
