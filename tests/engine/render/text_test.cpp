@@ -6,6 +6,7 @@
 
 #include "engine/render/fonts.h"
 #include "platform/files.h"
+#include "platform/system_fonts.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -86,6 +87,15 @@ TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
         EXPECT_EQ(layout.caretAt(offset), position) << offset;
         EXPECT_EQ(layout.offsetAt(position + Vec2(2, 5)), offset);
     }
+}
+
+TEST(Typefaces, DrawWhatTheyLackFromTheDesktopsFontsAndOnlyThenABox) {
+    const auto bitmapOf = [](char32_t c) { return fonts::rasterise({.character = c, .size = 40 * 4}).coverage; };
+    const auto box = bitmapOf(U'□');
+    EXPECT_EQ(bitmapOf(U'\u0378'), box) << "no font has a character that is not assigned";
+    if (!platform::system_fonts::with(U'♞')) GTEST_SKIP() << "no installed font has ♞";
+    EXPECT_NE(bitmapOf(U'♞'), box);
+    EXPECT_GT(fonts::advance(U'♞', FontWeight::Regular), 0);
 }
 
 TEST(FontAsset, StandsForTheNearestOfOurWeights) {
