@@ -194,7 +194,6 @@ TEST_F(Friends, NamesWithEmojiAreDrawnInTheirColoursWhereverTheyShow) {
         const auto [emoji, beside] = redShares(text, U'🎀');
         EXPECT_GT(emoji, 0.12f) << where;
         EXPECT_LT(beside, 0.01f) << where;
-        if (const char* shots = std::getenv("SHOTS_FOR_LOOKING")) app().shot(fmt::format("{}/{}.png", shots, where));
     };
     arrive();
     onServer([](server::Context& context, int user) {
