@@ -10,19 +10,21 @@ namespace {
 
 std::mutex mutex;
 
-/// Read once, on the first character that needs it, since reading the desktop's fonts takes a while.
-FcConfig* configuration() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
-    return config;
-}
-
 template <typename T, void (*Free)(T*)>
 struct Freed {
     void operator()(T* p) const { Free(p); }
 };
+using Configuration = std::unique_ptr<FcConfig, Freed<FcConfig, FcConfigDestroy>>;
 using Pattern = std::unique_ptr<FcPattern, Freed<FcPattern, FcPatternDestroy>>;
 using CharSet = std::unique_ptr<FcCharSet, Freed<FcCharSet, FcCharSetDestroy>>;
 using FontSet = std::unique_ptr<FcFontSet, Freed<FcFontSet, FcFontSetDestroy>>;
+
+/// Read once, on the first character that needs it, since reading the desktop's fonts takes a while. Let go of at
+/// exit, where what it holds would otherwise count as lost.
+FcConfig* configuration() {
+    static const Configuration config(FcInitLoadConfigAndFonts());
+    return config.get();
+}
 
 }  // namespace
 

@@ -559,8 +559,8 @@ Cluster clusterAt(std::u32string_view text) {
     std::vector<size_t> ends;
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        const bool continues =
-            i == 0 || joinsOn(c) || text[i - 1] == 0x200d || (i == 1 && isRegionalIndicator(text[0]));
+        const bool continues = i == 0 || joinsOn(c) || text[i - 1] == 0x200d ||
+                               (i == 1 && isRegionalIndicator(text[0]) && isRegionalIndicator(c));
         if (!continues) break;
         if (c == 0xfe0f || c == 0xfe0e) {
             if (!ends.empty()) ends.back() = i + 1;
