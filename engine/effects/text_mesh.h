@@ -17,6 +17,7 @@ public:
 
 private:
     std::string drawnText_;
+    Color drawnColor_;
     std::shared_ptr<Texture> picture_;
 };
 

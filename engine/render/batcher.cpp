@@ -169,7 +169,7 @@ Batcher::Batcher(DrawList& list, const Rect& viewport) : list_(&list), viewport_
 std::span<Batcher::Point> Batcher::add(const Material& material, size_t count) {
     if (list_) {
         const uint64_t stamp = material.texture  ? material.texture->stamp()
-                               : material.glyphs ? GlyphAtlas::instance().stamp()
+                               : material.glyphs ? GlyphAtlas::instance().stamp(*material.glyphs)
                                                  : 0;
         list_->items.push_back({.material = material, .stamp = stamp, .first = list_->points.size(), .count = count});
         list_->points.resize(list_->points.size() + count);
@@ -402,7 +402,7 @@ void Batcher::apply(const Material& material, const Rect& within, Vec2 shift) co
     const Clip& clip = material.clip;
     const bool shifted = material.hueShift != HueShift{};
     const Program& program =
-        programFor(material.texture || material.glyphs, material.smoothed, shifted, clip.radius > 0);
+        programFor(material.texture || material.glyphs.has_value(), material.smoothed, shifted, clip.radius > 0);
     glUseProgram(program.handle);
     const Vec2 low = viewport_.min - shift;
     glUniform4f(program.viewport, low.x, low.y, viewport_.size().x, viewport_.size().y);
@@ -415,7 +415,7 @@ void Batcher::apply(const Material& material, const Rect& within, Vec2 shift) co
     }
 
     if (material.texture) material.texture->bind(material.minified);
-    if (material.glyphs) GlyphAtlas::instance().bind();
+    if (material.glyphs) GlyphAtlas::instance().bind(*material.glyphs);
     if (material.blended) {
         glEnable(GL_BLEND);
     } else {

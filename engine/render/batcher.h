@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/painter.h"
 
 #include <optional>
@@ -33,7 +34,8 @@ public:
     struct Material {
         /// Without a texture or `glyphs`, the points' colours alone are drawn.
         std::shared_ptr<Texture> texture;
-        bool glyphs = false;
+        /// The page of the glyph atlas that it samples.
+        std::optional<GlyphPage> glyphs;
         bool minified = false;
         bool smoothed = false;
         bool blended = true;
@@ -99,7 +101,7 @@ struct DrawList {
     struct Item {
         /// Whose texture is dropped once the item is drawn; `stamp` stands for it.
         Batcher::Material material;
-        /// That of the texture, or of the glyph atlas; 0 for neither.
+        /// That of the texture, or of the glyph atlas's page; 0 for neither.
         uint64_t stamp = 0;
         size_t first = 0;
         size_t count = 0;

@@ -3,15 +3,33 @@
 #include "engine/render/text.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 /// The app's typefaces: M PLUS 1, then Motoya Maruberi for what that lacks, and the Material icons; and in front of
-/// them, for a text that asks for it, a face loaded from a font file (`Font`). A character that none of them has is
-/// drawn as a box. Throws when the font files are not installed. Safe on any thread.
+/// them, for a text that asks for it, a face loaded from a font file (`Font`). Emoji that none of them has come in
+/// colour from the colour emoji font, and any other character from whichever installed font the desktop would take
+/// for it. Only a character that no font has is drawn as a box. Throws when the app's own font files are not
+/// installed; without the emoji font, emoji are boxes. Safe on any thread.
 namespace engine::fonts {
 
 /// How far the baseline lies below the top of the em box, in ems.
 inline constexpr float kAscent = 0.88f;
+
+/// Characters from here on stand for glyphs of the emoji font that no one character has, such as an emoji joined with
+/// its skin tone; they are never text.
+inline constexpr char32_t kFirstEmojiGlyph = 0x110000;
+
+/// The characters at the start of a text that are drawn as one, and what stands for them.
+struct Cluster {
+    char32_t character;
+    size_t length;
+};
+
+/// An emoji with its skin tone, emoji joined by zero-width joiners, a flag of two regional indicators, a keycap, and a
+/// character with U+FE0F after it are each drawn as one emoji, where the emoji font has that; anything else is one
+/// character alone.
+Cluster clusterAt(std::u32string_view text);
 
 /// How far a character moves the pen, in ems. `face` is a `Font::face`, or 0 for none.
 float advance(char32_t character, FontWeight weight, uint16_t face = 0);
@@ -30,15 +48,20 @@ struct GlyphShape {
     /// Added all round the character.
     uint16_t spread = 0;
     uint16_t blur = 0;
+    /// Only the character's shape, as coverage, even where it is drawn in colour: for its outline and its shadow.
+    bool silhouette = false;
 
     bool operator==(const GlyphShape&) const = default;
 };
 
-/// How much of each pixel a character covers, row by row from the top, with an empty margin all round.
+/// How much of each pixel a character covers, row by row from the top, with an empty margin all round; or for a
+/// colour glyph, its colour.
 struct GlyphBitmap {
     glm::ivec2 size{0};
     /// From the pen on the baseline, y up.
     glm::ivec2 topLeft{0};
+    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one.
+    bool colour = false;
     std::vector<uint8_t> coverage;
 };
 

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kCoverageSide = 2048;
+/// Four bytes to the texel; room for some hundreds of emoji at the sizes of text.
+constexpr int kColourSide = 1024;
 
 /// Shelves come in heights of this step, so that glyphs of about the same size share one.
 constexpr int kShelfStep = 8;
@@ -17,12 +19,18 @@ GlyphAtlas& GlyphAtlas::instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(gl::createTexture()), stamp_(Texture::newStamp()) {
-    const std::vector<uint8_t> blank(kSide * kSide);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+GlyphAtlas::GlyphAtlas()
+    : pages_{Page{kCoverageSide, gl::createTexture(), Texture::newStamp(), {}},
+             Page{kColourSide, gl::createTexture(), Texture::newStamp(), {}}} {
+    bind(GlyphPage::Coverage);
+    const std::vector<uint8_t> blank(kCoverageSide * kCoverageSide);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCoverageSide, kCoverageSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
+    bind(GlyphPage::Colour);
+    const std::vector<uint8_t> clear(kColourSide * kColourSide * 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kColourSide, kColourSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
 }
 
 const GlyphAtlas::Slot* GlyphAtlas::find(const fonts::GlyphShape& shape) {
@@ -30,48 +38,64 @@ const GlyphAtlas::Slot* GlyphAtlas::find(const fonts::GlyphShape& shape) {
 
     const fonts::GlyphBitmap bitmap = fonts::rasterise(shape);
     if (bitmap.coverage.empty()) return &slots_[shape];
-    const auto place = allocate(bitmap.size);
-    if (!place) return nullptr;
+    const GlyphPage kind = bitmap.colour ? GlyphPage::Colour : GlyphPage::Coverage;
+    Page& page = pages_[index(kind)];
+    const auto place = allocate(page, bitmap.size);
+    if (!place) {
+        full_ = kind;
+        return nullptr;
+    }
 
-    bind();
+    bind(kind);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, bitmap.size.x, bitmap.size.y, GL_RED, GL_UNSIGNED_BYTE,
-                    bitmap.coverage.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, bitmap.size.x, bitmap.size.y,
+                    bitmap.colour ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, bitmap.coverage.data());
 
     // Half of the empty margin is left out, so that smoothing never reaches a neighbour.
     const Vec2 size = Vec2(bitmap.size) - 1.f;
     const Vec2 topLeft = Vec2(bitmap.topLeft) + Vec2(0.5f, -0.5f);
     const Vec2 texel = Vec2(*place) + 0.5f;
-    return &(
-        slots_[shape] = {.bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
-                         .uv = {(texel + Vec2(0, size.y)) / float{kSide}, (texel + Vec2(size.x, 0)) / float{kSide}}});
+    const auto side = static_cast<float>(page.side);
+    return &(slots_[shape] = {.bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
+                              .uv = {(texel + Vec2(0, size.y)) / side, (texel + Vec2(size.x, 0)) / side},
+                              .page = kind});
 }
+
+void GlyphAtlas::clearFull() { clear(full_); }
 
 void GlyphAtlas::clear() {
-    shelves_.clear();
-    slots_.clear();
-    stamp_ = Texture::newStamp();
+    clear(GlyphPage::Coverage);
+    clear(GlyphPage::Colour);
 }
 
-void GlyphAtlas::bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
+void GlyphAtlas::clear(GlyphPage kind) {
+    Page& page = pages_[index(kind)];
+    page.shelves.clear();
+    page.stamp = Texture::newStamp();
+    ++clearings_;
+    // Glyphs without ink lie on neither page, and stay.
+    std::erase_if(slots_, [&](const auto& slot) { return slot.second.page == kind && !slot.second.bounds.empty(); });
+}
 
-std::optional<glm::ivec2> GlyphAtlas::allocate(glm::ivec2 size) {
+void GlyphAtlas::bind(GlyphPage page) const { glBindTexture(GL_TEXTURE_2D, pages_[index(page)].texture); }
+
+std::optional<glm::ivec2> GlyphAtlas::allocate(Page& page, glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height != height || shelf.used + size.x > kSide) continue;
+    for (Shelf& shelf : page.shelves) {
+        if (shelf.height != height || shelf.used + size.x > page.side) continue;
         shelf.used += size.x;
         return glm::ivec2{shelf.used - size.x, shelf.top};
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (top + height > kSide || size.x > kSide) return std::nullopt;
-    shelves_.push_back({top, height, size.x});
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+    if (top + height > page.side || size.x > page.side) return std::nullopt;
+    page.shelves.push_back({top, height, size.x});
     return glm::ivec2{0, top};
 }
 
 size_t GlyphAtlas::Hash::operator()(const fonts::GlyphShape& shape) const {
     size_t hash = shape.character;
     for (size_t part : {size_t(shape.weight), size_t{shape.face}, size_t{shape.size}, size_t{shape.shift},
-                        size_t{shape.spread}, size_t{shape.blur}}) {
+                        size_t{shape.spread}, size_t{shape.blur}, size_t{shape.silhouette}}) {
         hash = hash * 1021 + part;
     }
     return hash;

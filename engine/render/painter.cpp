@@ -59,6 +59,14 @@ struct TextLayer {
     Color color;
     float spread = 0;
     float blur = 0;
+    /// Whether glyphs of their own colour are drawn in the layer's colour, as their shape alone.
+    bool silhouette = false;
+};
+
+/// How a glyph is coloured: text by its colour, and glyphs of their own colour by its opacity alone.
+struct GlyphInk {
+    Vec4 text;
+    Vec4 ownColour;
 };
 
 }  // namespace
@@ -222,7 +230,7 @@ struct Painter::State {
         GlyphAtlas& atlas = GlyphAtlas::instance();
         if (const auto* slot = atlas.find(shape)) return slot;
         batcher.flush();
-        atlas.clear();
+        atlas.clearFull();
         return atlas.find(shape);
     }
 
@@ -231,13 +239,16 @@ struct Painter::State {
         const float size = layout.style.size;
         const float density = glyphDensity(size);
         const bool snapped = upright() && density == screenToPixels[1].y;
-        const Vec4 color = premultiplied(hueShift.applyTo(layer.color));
+        // Neither the text's colour nor the page's hue reaches an emoji.
+        const GlyphInk ink{premultiplied(hueShift.applyTo(layer.color)),
+                           premultiplied(Color::white().withAlpha(layer.color.a))};
         const float reach = size + layer.spread + layer.blur;
         fonts::GlyphShape shape{.weight = layout.style.weight,
                                 .face = layout.style.face,
                                 .size = toSteps(size * density),
                                 .spread = toSteps(layer.spread * density),
-                                .blur = toSteps(layer.blur * density)};
+                                .blur = toSteps(layer.blur * density),
+                                .silhouette = layer.silhouette};
 
         float baseline = layer.topLeft.y - (layout.lineHeight() - size) / 2 - size * fonts::kAscent;
         for (const TextLayout::Line& line : layout.lines) {
@@ -246,33 +257,34 @@ struct Painter::State {
                 if (!shows(toPixels(Rect{pen, pen}.grown(reach)))) continue;
                 shape.character = layout.glyphs[i].character;
                 if (snapped) {
-                    snappedGlyph(shape, toPixels(pen), color);
+                    snappedGlyph(shape, toPixels(pen), ink);
                 } else {
-                    glyph(shape, toPixels(pen), glm::mat2(localToPixels) / density, color);
+                    glyph(shape, toPixels(pen), glm::mat2(localToPixels) / density, ink);
                 }
             }
             baseline -= layout.lineHeight();
         }
     }
 
-    void snappedGlyph(fonts::GlyphShape shape, Vec2 pen, Vec4 color) {
+    void snappedGlyph(fonts::GlyphShape shape, Vec2 pen, const GlyphInk& ink) {
         Vec2 pixel = glm::round(pen);
         if (shape.character < kFirstWideCharacter) {
             pixel.x = std::floor(pen.x);
             shape.shift = static_cast<uint16_t>((pen.x - pixel.x) * fonts::GlyphShape::kStepsPerPixel);
         }
-        glyph(shape, pixel, glm::mat2(1), color);
+        glyph(shape, pixel, glm::mat2(1), ink);
     }
 
     /// `axes` takes the glyph's own pixels to those of the surface.
-    void glyph(const fonts::GlyphShape& shape, Vec2 pen, const glm::mat2& axes, Vec4 color) {
+    void glyph(const fonts::GlyphShape& shape, Vec2 pen, const glm::mat2& axes, const GlyphInk& ink) {
         const GlyphAtlas::Slot* slot = slotFor(shape);
         if (!slot || slot->bounds.empty()) return;
 
         const auto corners = cornersOf(slot->bounds, slot->uv, {});
         const Vec2 size = glm::abs(axes[0] * slot->bounds.size().x) + glm::abs(axes[1] * slot->bounds.size().y);
         const Rect bounds = Rect::around(pen + axes * slot->bounds.centre(), size);
-        const auto out = batcher.add({.glyphs = true, .clip = clipFor(bounds)}, kQuadTriangles.size());
+        const auto out = batcher.add({.glyphs = slot->page, .clip = clipFor(bounds)}, kQuadTriangles.size());
+        const Vec4 color = slot->page == GlyphPage::Colour ? ink.ownColour : ink.text;
         for (size_t i = 0; i < out.size(); ++i) {
             const Vertex& corner = corners[kQuadTriangles[i]];
             out[i] = {pen + axes * corner.position, corner.uv, color};
@@ -403,8 +415,8 @@ void Painter::text(const TextLayout& layout, Vec2 topLeft, Color color, const Te
     if (layout.style.size <= 0) return;
     const float spread = effect.outline.a > 0 ? effect.outlineWidth : 0;
     const Color fade = Color::white().withAlpha(color.a);
-    state_->textLayer(layout, {topLeft + effect.shadowOffset, effect.shadow * fade, spread, effect.shadowBlur});
-    state_->textLayer(layout, {topLeft, effect.outline * fade, spread});
+    state_->textLayer(layout, {topLeft + effect.shadowOffset, effect.shadow * fade, spread, effect.shadowBlur, true});
+    state_->textLayer(layout, {topLeft, effect.outline * fade, spread, 0, true});
     state_->textLayer(layout, {topLeft, color});
 }
 

@@ -126,12 +126,12 @@ KeptScreen::~KeptScreen() = default;
 bool KeptScreen::gather() {
     now_->points.clear();
     now_->items.clear();
-    const uint64_t atlas = GlyphAtlas::instance().stamp();
+    const uint64_t atlas = GlyphAtlas::instance().clearings();
     {
         Painter painter(*now_, place_.size);
         drawViews(painter, View::ordered());
     }
-    return GlyphAtlas::instance().stamp() == atlas;
+    return GlyphAtlas::instance().clearings() == atlas;
 }
 
 namespace {
@@ -176,11 +176,11 @@ bool KeptScreen::update(const Place& place, bool whole) {
     // the views are drawn as they are gathered, all of them.
     std::optional<Shown> shown;
     const auto gatherAndRender = [&] {
-        const uint64_t atlas = GlyphAtlas::instance().stamp();
+        const uint64_t atlas = GlyphAtlas::instance().clearings();
         if (!gather()) return false;
         shown.emplace(*now_, surface);
         now_->renderPictures(*shown, whole);
-        return GlyphAtlas::instance().stamp() == atlas;
+        return GlyphAtlas::instance().clearings() == atlas;
     };
     if (!gatherAndRender() && !gatherAndRender()) {
         drawAllAtOnce();

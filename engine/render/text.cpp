@@ -19,10 +19,10 @@ constexpr char32_t kReplacement = U'\uFFFD';
 /// A text laid out again at exactly its own width must not wrap for a rounding error.
 constexpr float kWidthTolerance = 0.02f;
 
-/// Control characters, joiners, direction marks and variation selectors.
+/// Control characters, joiners, direction marks, variation selectors and tags.
 bool isInvisible(char32_t c) {
     return c < U' ' || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) ||
-           c == 0xfeff;
+           c == 0xfeff || (c >= 0xe0000 && c <= 0xe007f);
 }
 
 bool isSpace(const Glyph& glyph) { return glyph.character == U' ' || glyph.character == U'　'; }
@@ -64,12 +64,19 @@ private:
     }
 
     std::vector<Glyph> measure(std::string_view paragraph, size_t firstByte) const {
-        std::vector<Glyph> glyphs;
+        std::u32string characters;
+        std::vector<size_t> offsets;
         for (std::string_view rest = paragraph; !rest.empty();) {
-            const size_t offset = firstByte + paragraph.size() - rest.size();
-            char32_t character = takeCharacter(rest);
-            if (character == U'\t') character = U' ';
-            if (!isInvisible(character)) glyphs.push_back(glyphFor(character, offset));
+            offsets.push_back(firstByte + paragraph.size() - rest.size());
+            const char32_t character = takeCharacter(rest);
+            characters.push_back(character == U'\t' ? U' ' : character);
+        }
+        std::vector<Glyph> glyphs;
+        for (size_t i = 0; i < characters.size();) {
+            // An emoji that several characters make is one glyph.
+            const fonts::Cluster cluster = fonts::clusterAt(std::u32string_view(characters).substr(i));
+            if (!isInvisible(cluster.character)) glyphs.push_back(glyphFor(cluster.character, offsets[i]));
+            i += cluster.length;
         }
         return glyphs;
     }

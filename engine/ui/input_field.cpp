@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/step_time.h"
+#include "engine/render/fonts.h"
 #include "platform/clipboard.h"
 #include "platform/text.h"
 
@@ -10,6 +11,28 @@ namespace {
 constexpr float kCaretWidth = 3;
 
 bool continues(char byte) { return (byte & 0xc0) == 0x80; }
+
+/// Variation selectors, joiners and tags, which show nothing of their own and go with the character before them.
+bool isMark(char32_t c) { return (c >= 0xfe00 && c <= 0xfe0f) || c == 0x200d || (c >= 0xe0020 && c <= 0xe007f); }
+
+size_t bytesOf(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+/// The byte offsets at which the caret may stand: about what is drawn as one character, so that an emoji of several
+/// characters, or one with marks after it, is passed over and erased whole.
+std::vector<size_t> caretStops(std::string_view text) {
+    const std::u32string characters = platform::text::decode(text);
+    std::vector<size_t> bytes{0};
+    for (const char32_t c : characters) bytes.push_back(bytes.back() + bytesOf(c));
+    std::vector<size_t> stops{0};
+    for (size_t i = 0; i < characters.size();) {
+        i += std::max<size_t>(1, fonts::clusterAt(std::u32string_view(characters).substr(i)).length);
+        while (i < characters.size() && isMark(characters[i])) ++i;
+        stops.push_back(bytes[i]);
+    }
+    // Never so for the field's own text, which is whole characters.
+    if (bytes.back() != text.size()) return {};
+    return stops;
+}
 
 }  // namespace
 
@@ -140,6 +163,8 @@ void InputField::erase(size_t from, size_t to) {
 }
 
 size_t InputField::beforeCaret() const {
+    const std::vector<size_t> stops = caretStops(text_);
+    if (const auto after = std::ranges::lower_bound(stops, caret_); after != stops.begin()) return *(after - 1);
     size_t offset = caret_;
     while (offset > 0 && continues(text_[--offset])) {
     }
@@ -147,6 +172,8 @@ size_t InputField::beforeCaret() const {
 }
 
 size_t InputField::afterCaret() const {
+    const std::vector<size_t> stops = caretStops(text_);
+    if (const auto after = std::ranges::upper_bound(stops, caret_); after != stops.end()) return *after;
     size_t offset = caret_;
     while (offset < text_.size() && continues(text_[++offset])) {
     }

@@ -32,9 +32,11 @@ void settings(Driver& app) {
     app.untilScene("OptionMascotPick");
     tapInTurn(app, {"@HeaderBackButton"});
     app.untilScene("Option");
-    tapInTurn(app, {"@Tiles/Profile", "@Greeting/Edit", "決定", "@HeaderBackButton", "@Tiles/Push", "@HeaderBackButton",
-                    "@Tiles/ModelChange", "発行する", "OK", "@Tiles/Friend", "@Tabs/Tab1", "@Tabs/Tab2",
-                    "@search_id/InputField"});
+    // Emoji, which are drawn in colour from a page of the glyph atlas of their own.
+    tapInTurn(app, {"@Tiles/Profile", "@Greeting/Edit", "@InputField"});
+    app.type("🎀👍🏽");
+    tapInTurn(app, {"決定", "@HeaderBackButton", "@Tiles/Push", "@HeaderBackButton", "@Tiles/ModelChange", "発行する",
+                    "OK", "@Tiles/Friend", "@Tabs/Tab1", "@Tabs/Tab2", "@search_id/InputField"});
     app.type("100000002");
     tapInTurn(app, {"@Go", "@pop_can/Close"});
     goHome(app);

@@ -258,7 +258,8 @@ TEST_F(KeptScreenTest, ATextIn3DThatEmptiesTheGlyphAtlasSpoilsNoOtherText) {
     // How many such glyphs the atlas holds.
     atlas.clear();
     int room = 0;
-    for (const uint64_t stamp = atlas.stamp(); atlas.stamp() == stamp;) draw(room++);
+    for (const uint64_t stamp = atlas.stamp(GlyphPage::Coverage); atlas.stamp(GlyphPage::Coverage) == stamp;)
+        draw(room++);
 
     auto& camera = Object::create("Camera").add<Camera>();
     camera.fieldOfView = 60;
@@ -275,13 +276,13 @@ TEST_F(KeptScreenTest, ATextIn3DThatEmptiesTheGlyphAtlasSpoilsNoOtherText) {
     kept.update(glm::ivec2(kScreenSize));
     // The label's glyphs lie first in the atlas, which is then filled almost to the end.
     for (int i = 0; i < room - 40; ++i) draw(i);
-    const uint64_t filled = atlas.stamp();
+    const uint64_t filled = atlas.stamp(GlyphPage::Coverage);
     std::string many;
     for (int i = 0; i < 384; ++i) many += utf8Of(char32_t(0x5000 + i)) + (i % 32 == 31 ? "\n" : "");
     words.text = many;
     step();
     kept.update(glm::ivec2(kScreenSize), true);
-    ASSERT_NE(atlas.stamp(), filled) << "the text in 3D had to empty the atlas";
+    ASSERT_NE(atlas.stamp(GlyphPage::Coverage), filled) << "the text in 3D had to empty the atlas";
     EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
 }
 

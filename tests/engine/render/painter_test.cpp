@@ -1,5 +1,9 @@
 #include "engine/render/painter.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/glyph_atlas.h"
+#include "platform/text.h"
 #include "tests/support/pixels.h"
 
 namespace engine {
@@ -140,6 +144,96 @@ TEST(Painter, OutlinesTextAndGoesOnWhenTheAtlasIsFull) {
         draw(painter);
     });
     EXPECT_TRUE(after.pixels == before.pixels);
+}
+
+/// Pixels that no mix of the background and a grey text colour could give: those of an emoji's own colours.
+int colourful(const Picture& picture, const Rect& within = kAll) {
+    int count = 0;
+    for (float y = within.min.y; y < within.max.y; ++y) {
+        for (float x = within.min.x; x < within.max.x; ++x) {
+            const Rgba pixel = pixelAt(picture, {x, y});
+            count += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 80;
+        }
+    }
+    return count;
+}
+
+TEST(Painter, DrawsEmojiInTheirOwnColoursScaledIntoTheLine) {
+    for (const float size : {40.f, 100.f, 320.f}) {
+        const TextLayout layout = layoutText("🎀", {.size = size, .lineSpacing = 1.4f});
+        const float scale = 150 / layout.size.y;
+        const auto draw = [&](Color color, HueShift shift) {
+            return painted([&](Painter& p) {
+                p.setTransform(glm::scale(Mat4(1), Vec3(scale)));
+                p.setHueShift(shift);
+                p.text(layout, {25 / scale, 175 / scale}, color);
+            });
+        };
+        const Picture white = draw(Color::white(), {});
+        const Rect ink = support::inkOf(white, kBlack);
+        EXPECT_GT(colourful(white), ink.size().x * ink.size().y / 4) << size;
+        // Neither the text's colour nor the page's hue reaches it.
+        EXPECT_TRUE(draw(Color::hex(0x2040ff), {200, 1}).pixels == white.pixels) << size;
+        // All of it, and within the em box in the middle of the line.
+        const float em = size * scale;
+        const Rect line{{25, 175 - layout.size.y * scale}, {25 + layout.size.x * scale, 175}};
+        EXPECT_NEAR(layout.size.x, size, 0.01f);
+        EXPECT_GT(ink.size().y, em * 0.8f) << size;
+        EXPECT_LE(ink.size().y, em + 2) << size;
+        EXPECT_LE(ink.size().x, em + 2) << size;
+        EXPECT_LT(glm::distance(ink.centre(), line.centre()), em * 0.08f) << size;
+    }
+}
+
+TEST(Painter, OutlinesAnEmojiInTheOutlineColourAroundItsOwn) {
+    const TextLayout layout = layoutText("🎀", {.size = 100, .lineSpacing = 2});
+    const auto draw = [&](const TextEffect& effect) {
+        return painted([&](Painter& p) { p.text(layout, {50, 200}, Color::white(), effect); });
+    };
+    const Picture plain = draw({});
+    const Picture outlined = draw({.outline = Color::hex(0x00ff00), .outlineWidth = 8});
+    // About it, pixels in the outline's colour; on it, the emoji's own, as without the outline.
+    int ring = 0, green = 0, opaque = 0, kept = 0;
+    for (size_t i = 0; i < plain.pixels.size(); ++i) {
+        const Rgba was = plain.pixels[i], is = outlined.pixels[i];
+        if (was == kBlack && is != kBlack) {
+            ++ring;
+            green += is.g > 200 && is.r < 40 && is.b < 40;
+        } else if (was.r + was.g + was.b > 600) {
+            ++opaque;
+            kept += is == was;
+        }
+    }
+    EXPECT_GT(ring, 800);
+    EXPECT_GT(green, ring / 2);
+    EXPECT_GT(kept, opaque * 9 / 10);
+}
+
+TEST(Painter, DrawsAnEmojiWithItsSkinToneAsOne) {
+    const auto draw = [](const char* text) {
+        return painted([&](Painter& p) {
+            p.text(layoutText(text, {.size = 100, .lineSpacing = 2}), {50, 200}, Color::white());
+        });
+    };
+    const Picture toned = draw("👍🏽"), plain = draw("👍");
+    EXPECT_LE(support::inkOf(toned, kBlack).size().x, 102);
+    EXPECT_GT(colourful(toned), 2000);
+    EXPECT_FALSE(toned.pixels == plain.pixels);
+}
+
+TEST(Painter, KeepsTextGlyphsHoweverManyEmojiFillTheirPage) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    atlas.clear();
+    const uint64_t text = atlas.stamp(GlyphPage::Coverage), emoji = atlas.stamp(GlyphPage::Colour);
+    const auto target = Texture::renderTarget(200, 200);
+    Painter painter(*target, kAll.size());
+    painter.text(layoutText("あ", {.size = 40}), {0, 200}, Color::white());
+    for (char32_t c = U'😀'; c < U'😀' + 64; ++c) {
+        painter.text(layoutText(platform::text::encode({&c, 1}), {.size = 190}), {0, 200}, Color::white());
+    }
+    painter.flush();
+    EXPECT_NE(atlas.stamp(GlyphPage::Colour), emoji) << "the emoji filled their page";
+    EXPECT_EQ(atlas.stamp(GlyphPage::Coverage), text);
 }
 
 }  // namespace

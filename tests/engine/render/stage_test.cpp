@@ -169,6 +169,15 @@ TEST_F(StageTest, LinesAndTextKeepToTheirPlaces) {
     EXPECT_THAT(ink.size().x / boxWidth, testing::FloatNear(0.92f, 0.1f));
 }
 
+TEST_F(StageTest, ATextKeepsTheColoursOfItsEmojiWhateverItsOwn) {
+    auto& text = Object::create("Text").add<TextMesh>();
+    text.text = "🎀";
+    text.box = {4, 4};
+    text.color = Color::hex(0x00ff00);
+    const Picture picture = captureScreen();
+    EXPECT_GT(std::ranges::count_if(picture.pixels, [](platform::Rgba p) { return p.r > 150 && p.g < 100; }), 500);
+}
+
 TEST_F(StageTest, GatheringInPiecesOnWorkersDrawsWhatOneThreadDraws) {
     // Far more than one piece's worth of outlined balls, and blended squares among them, which are drawn by distance.
     std::vector<MeshRenderer*> drawn;

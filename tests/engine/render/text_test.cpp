@@ -6,6 +6,7 @@
 
 #include "engine/render/fonts.h"
 #include "platform/files.h"
+#include "platform/system_fonts.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -60,6 +61,25 @@ TEST(TextLayout, FitsItsOwnWidthAndMeasuresFallbackCharacters) {
     EXPECT_FLOAT_EQ(layoutText("℃→※😀" + symbol("home"), kStyle).size.x, 50);
 }
 
+TEST(TextLayout, JoinsTheCharactersOfOneEmojiIntoOneGlyph) {
+    // A skin tone, a family and a job of joined emoji, a flag, a keycap, and emoji asked for by U+FE0F.
+    for (const char* emoji : {"👍🏽", "👨‍👩‍👧", "👩🏽‍💻", "❤️‍🔥", "🏳️‍🌈",
+                              "🇯🇵", "#️⃣", "❤️", "©️"}) {
+        const TextLayout layout = layoutText(std::string("あ") + emoji + "い", kStyle);
+        ASSERT_EQ(layout.glyphs.size(), 3u) << emoji;
+        EXPECT_GE(layout.glyphs[1].character, fonts::kFirstEmojiGlyph) << emoji;
+        EXPECT_EQ(layout.glyphs[2].offset, 3 + std::string_view(emoji).size()) << emoji;
+        EXPECT_FLOAT_EQ(layout.size.x, 30) << emoji;
+    }
+    // What joins nothing stays as it is, and the marks that would join it show nothing.
+    for (const auto& [text, glyphs] : {std::pair{"🇯🇵🇺🇸🇯", 3u}, {"あ\u200dい", 2u}, {"©\ufe0e", 1u}, {"👍\ufe0f", 1u}}) {
+        const TextLayout layout = layoutText(text, kStyle);
+        EXPECT_EQ(layout.glyphs.size(), glyphs) << text;
+        EXPECT_FLOAT_EQ(layout.glyphs.back().x + layout.glyphs.back().advance, layout.size.x) << text;
+    }
+    EXPECT_EQ(layoutText("©\ufe0e", kStyle).glyphs[0].character, U'©');
+}
+
 TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
     const TextLayout layout = layoutText("あいう\nえ", kStyle, kUnlimitedWidth, TextAlign::Centre);
     const std::pair<size_t, Vec2> carets[] = {{0, {0, 0}}, {3, {10, 0}}, {9, {30, 0}}, {10, {10, 20}}, {13, {20, 20}}};
@@ -67,6 +87,15 @@ TEST(TextLayout, PlacesTheCaretByBytesInAlignedLines) {
         EXPECT_EQ(layout.caretAt(offset), position) << offset;
         EXPECT_EQ(layout.offsetAt(position + Vec2(2, 5)), offset);
     }
+}
+
+TEST(Typefaces, DrawWhatTheyLackFromTheDesktopsFontsAndOnlyThenABox) {
+    const auto bitmapOf = [](char32_t c) { return fonts::rasterise({.character = c, .size = 40 * 4}).coverage; };
+    const auto box = bitmapOf(U'□');
+    EXPECT_EQ(bitmapOf(U'\u0378'), box) << "no font has a character that is not assigned";
+    if (!platform::system_fonts::with(U'♞')) GTEST_SKIP() << "no installed font has ♞";
+    EXPECT_NE(bitmapOf(U'♞'), box);
+    EXPECT_GT(fonts::advance(U'♞', FontWeight::Regular), 0);
 }
 
 TEST(FontAsset, StandsForTheNearestOfOurWeights) {

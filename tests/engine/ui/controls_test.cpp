@@ -150,6 +150,22 @@ TEST_F(Controls, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(input.text(), "あab\uFFFDい");
 }
 
+TEST_F(Controls, AFieldPassesOverAndErasesAnEmojiOfSeveralCharactersWhole) {
+    InputField& input = field();
+    send(platform::TextEvent{"a👍🏽b❤️🇯🇵🇺🇸"});
+    for (const char* left : {"a👍🏽b❤️🇯🇵", "a👍🏽b❤️", "a👍🏽b"}) {
+        send(platform::KeyEvent{Key::Backspace});
+        EXPECT_EQ(input.text(), left);
+    }
+    send(platform::KeyEvent{Key::Left});
+    send(platform::KeyEvent{Key::Backspace});
+    EXPECT_EQ(input.text(), "ab");
+    send(platform::TextEvent{"👨‍👩‍👧"});
+    send(platform::KeyEvent{Key::Left});
+    send(platform::KeyEvent{Key::Delete});
+    EXPECT_EQ(input.text(), "ab");
+}
+
 TEST_F(Controls, ACompositionShowsButCountsOnlyOnceItIsConfirmed) {
     InputField& input = field();
     std::string ended;

@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/text.h"
 #include "server/core/friendships.h"
+#include "server/core/gifts.h"
 #include "server/core/officials.h"
 #include "server/core/users.h"
 #include "server/core/visits.h"
@@ -186,6 +187,56 @@ TEST_F(Friends, OddAndLongTextsComeBackUnchangedAndFitTheirRows) {
     tap("@f_0");
     wait(1);
     expectFit(greeting);
+}
+
+TEST_F(Friends, NamesWithEmojiAreDrawnInTheirColoursWhereverTheyShow) {
+    const auto expectInColour = [&](std::string_view text, std::string_view where) {
+        const auto [emoji, beside] = redShares(text, U'🎀');
+        EXPECT_GT(emoji, 0.12f) << where;
+        EXPECT_LT(beside, 0.01f) << where;
+    };
+    arrive();
+    onServer([](server::Context& context, int user) {
+        server::gifts::give(context, user, {.kind = server::Gift::Kind::Coin, .count = 50, .comment = "おまけ🎀"});
+    });
+    tap("@Buttons/Gift");
+    untilText("おまけ🎀");
+    wait(1);
+    expectInColour("おまけ🎀", "a gift's comment");
+    home();
+    tapAll({"@Icons/option", "@Rename", "@InputField"});
+    app().key(Key::End);
+    for (int i = 0; i < 20; ++i) app().key(Key::Backspace);
+    app().type("こはる🎀");
+    tap("決定");
+    untilText("こはる🎀");
+    wait(1);
+    expectInColour("こはる🎀", "the profile");
+
+    onServer([&](server::Context& context, int user) {
+        friendships::make(context, user, addUser(context, "みなと🎀", "よろしく🎀"));
+        friendships::ask(context, addUser(context, "りん🎀"), user);
+    });
+    tap("@Tiles/Friend");
+    untilText("みなと🎀");
+    wait(1);
+    expectInColour("みなと🎀", "the friend list");
+    tap("みなと🎀");
+    untilText("よろしく🎀");
+    wait(1);
+    expectInColour("よろしく🎀", "a friend's profile");
+    tap("@Remove");
+    untilText("さんとのフレンド登録を解除しますか");
+    wait(1);
+    expectInColour("さんとのフレンド登録を解除しますか", "the question before parting");
+    tapAll({"いいえ", "@pop_can/Close", "@Tab1"});
+    untilText("りん🎀");
+    wait(1);
+    expectInColour("りん🎀", "the request");
+    tap("@f_0/Approve");
+    untilText("さんのフレンド申請を承認しますか");
+    wait(1);
+    expectInColour("さんのフレンド申請を承認しますか", "the question before approving");
 }
 
 TEST_F(Friends, TheFriendListSceneAndItsFootprintsRunOnTheirGraphs) {
