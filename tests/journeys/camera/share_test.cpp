@@ -3,6 +3,7 @@
 #include "app/frame/state/save_load_manager.h"
 #include "app/room/scene/object_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "tests/journeys/camera/camera_journey.h"
 
 namespace app {
@@ -45,9 +46,8 @@ TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
     ASSERT_TRUE(files::write(shareFile(), "an older share"));
     tap("@ShotPanel/ShotButton");
     untilText("シェアしますか");
-    tap("シェアする");
-    untilText("ひらく");
-    const Picture shared = pictureOf(shareFile());
+    const Picture photo = Object::find("PreviewImage/Photo")->get<Image>().sprite.texture->read();
+    const Picture shared = shareAndExpectNoTouchMark("シェアする", photo);
     EXPECT_EQ(shared.width, kScreenWidth);
     EXPECT_EQ(shared.height, kScreenHeight);
     tap("ひらく");
