@@ -130,10 +130,11 @@ void Room_SharePanelController::PushShot() {
 Routine Room_SharePanelController::askToShare() {
     co_await seconds(kDialogDelay);
     auto& answers = object().get<Room_ShareWindowButtonController>();
+    // Upright, as share mode and its photo are: the window cannot be turned to read a question lying on its side.
     PopUpManager::Instance().PopUpShare("シェアしますか？", "SHARE",
                                         {&answers, &Room_ShareWindowButtonController::BackButton},
                                         {&answers, &Room_ShareWindowButtonController::TwitterButton},
-                                        {&answers, &Room_ShareWindowButtonController::HakiButton}, {0, 0, -90});
+                                        {&answers, &Room_ShareWindowButtonController::HakiButton});
     object().setActive(false);
 }
 

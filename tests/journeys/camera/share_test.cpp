@@ -15,6 +15,28 @@ struct Share : CameraJourney {
     static bool inShareMode() { return Object::find("ShareUI") != nullptr; }
     static bool roomCameraOn() { return Object::find("Main Camera")->get<Camera>().enabled(); }
 
+    /// The share question stands as the rest of share mode does: its answers side by side, on a card wider than it
+    /// is tall.
+    void expectUprightQuestion() {
+        wait(0.5f);
+        const Object& dialog = *Object::find("PopUpShare(Clone)");
+        EXPECT_NEAR(std::abs(glm::dot(dialog.rotation(), Quat(1, 0, 0, 0))), 1, 1e-4f) << "no turn";
+        const driver::Point no = app().pointOf("やめる"), yes = app().pointOf("シェアする");
+        EXPECT_NEAR(no.y, yes.y, 1);
+        EXPECT_LT(no.x, yes.x);
+        // Under the veil, the card is all that is pure white.
+        const Picture screen = app().screenshot();
+        Rect card{{screen.width, screen.height}, {0, 0}};
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const Vec2 point{x, y};
+                if (screen.at(x, y) == Rgba{255, 255, 255, 255})
+                    card = {glm::min(card.min, point), glm::max(card.max, point)};
+            }
+        }
+        EXPECT_GT(card.size().x, card.size().y);
+    }
+
     void shootInTalentCamera() {
         launch("TopMenu");
         home();
@@ -39,6 +61,7 @@ TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
     tap("@ShotPanel/ShotButton");
     EXPECT_FALSE(canTap("@TopBar/BackButton"));
     untilText("シェアしますか");
+    expectUprightQuestion();
     tap("やめる");
     EXPECT_TRUE(canTap("@ShotPanel/ShotButton")) << "back to shooting";
     EXPECT_TRUE(canTap("@TopBar/BackButton"));
