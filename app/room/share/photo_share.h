@@ -15,8 +15,8 @@ namespace app {
 /// "image.png" in the data folder, replaced by every share.
 std::filesystem::path shareFile();
 
-/// Deletes the share file, captures the whole screen at the end of this step into it, less the sparkles of the touch
-/// that asked for it, and opens the share sheet with it; `restore` runs half a second later. A capture that cannot be
+/// Deletes the share file, captures the whole screen at the end of this step into it, less the sparkles that touches
+/// make, and opens the share sheet with it; `restore` runs half a second later. A capture that cannot be
 /// written is told to the user, and restores at once.
 Routine shareScreen(Callback<> restore);
 
