@@ -16,8 +16,8 @@ namespace app {
 std::filesystem::path shareFile();
 
 /// Deletes the share file, captures the whole screen at the end of this step into it, less the sparkles that touches
-/// make, and opens the share sheet with it; `restore` runs half a second later. A capture that cannot be
-/// written is told to the user, and restores at once.
+/// make, and opens the share sheet with it; `restore` runs half a second later. A capture that cannot be written is
+/// told to the user, and restores at once.
 Routine shareScreen(Callback<> restore);
 
 /// A white veil that fades each time it is shown, and then hides itself.
