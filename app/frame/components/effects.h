@@ -21,8 +21,8 @@ public:
     /// The effect's holder, which is moved, and the effect, which begins when it becomes active.
     Ref<Object> obj, effectObj;
 
-    /// The views that the live effects are drawn in. A touch's sparkles answer the hand and are no part of what the
-    /// screen shows, so a photo of the screen leaves them out.
+    /// The views that the live effects are drawn in. A touch's sparkles answer the hand and are no part of a picture,
+    /// so a shared photo of the screen leaves them out.
     static std::vector<const View*> views();
 
 private:
