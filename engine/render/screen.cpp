@@ -24,16 +24,10 @@ void drawViews(Painter& painter, const std::vector<View*>& views) {
     painter.flush();
 }
 
-std::vector<View*> liveOnes(const std::vector<const View*>& views) {
-    std::vector<View*> chosen = View::ordered();
-    std::erase_if(chosen, [&](const View* view) { return std::ranges::find(views, view) == views.end(); });
-    return chosen;
-}
-
 }  // namespace
 
 struct Capture::Drawing {
-    explicit Drawing(std::optional<std::vector<const View*>> chosen) : views(std::move(chosen)) {}
+    Drawing(std::vector<const View*> listed, bool onlyListed) : listed(std::move(listed)), onlyListed(onlyListed) {}
     Drawing(const Drawing&) = delete;
     Drawing& operator=(const Drawing&) = delete;
     ~Drawing() {
@@ -43,7 +37,7 @@ struct Capture::Drawing {
     void draw() {
         {
             Painter painter(*target);
-            drawViews(painter, views ? liveOnes(*views) : View::ordered());
+            drawViews(painter, views());
         }
         fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         // Sets the driver to work now, not when the pixels are wanted.
@@ -57,8 +51,17 @@ struct Capture::Drawing {
         return glClientWaitSync(sync, 0, 0) != GL_TIMEOUT_EXPIRED;
     }
 
-    /// None for all live views.
-    std::optional<std::vector<const View*>> views;
+    /// The live views that it draws, in the screen's order.
+    std::vector<View*> views() const {
+        std::vector<View*> live = View::ordered();
+        std::erase_if(
+            live, [&](const View* view) { return (std::ranges::find(listed, view) != listed.end()) != onlyListed; });
+        return live;
+    }
+
+    /// Those drawn, when `onlyListed`, or else those left out.
+    std::vector<const View*> listed;
+    bool onlyListed = false;
     std::shared_ptr<Texture> target = Texture::renderTarget(kScreenWidth, kScreenHeight);
     void* fence = nullptr;
     std::optional<Texture::Readback> pixels;
@@ -259,14 +262,18 @@ Picture captureScreen() { return Capture::start()->take(); }
 
 Picture captureViews(const std::vector<const View*>& views) { return Capture::start(views)->take(); }
 
-std::unique_ptr<Capture> Capture::start() { return std::unique_ptr<Capture>(new Capture(std::nullopt)); }
+std::unique_ptr<Capture> Capture::start() { return startWithout({}); }
 
 std::unique_ptr<Capture> Capture::start(const std::vector<const View*>& views) {
-    return std::unique_ptr<Capture>(new Capture(views));
+    return std::unique_ptr<Capture>(new Capture(views, true));
 }
 
-Capture::Capture(std::optional<std::vector<const View*>> views)
-    : drawing_(std::make_shared<Drawing>(std::move(views))) {
+std::unique_ptr<Capture> Capture::startWithout(const std::vector<const View*>& leftOut) {
+    return std::unique_ptr<Capture>(new Capture(leftOut, false));
+}
+
+Capture::Capture(std::vector<const View*> listed, bool onlyListed)
+    : drawing_(std::make_shared<Drawing>(std::move(listed), onlyListed)) {
     waiting.push_back(drawing_);
 }
 

@@ -96,6 +96,8 @@ public:
     /// All live views, or only those of `views`, as `captureScreen` and `captureViews` draw them.
     static std::unique_ptr<Capture> start();
     static std::unique_ptr<Capture> start(const std::vector<const View*>& views);
+    /// All live views but those of `leftOut`.
+    static std::unique_ptr<Capture> startWithout(const std::vector<const View*>& leftOut);
 
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
@@ -115,7 +117,7 @@ public:
     struct Drawing;
 
 private:
-    explicit Capture(std::optional<std::vector<const View*>> views);
+    Capture(std::vector<const View*> listed, bool onlyListed);
 
     std::shared_ptr<Drawing> drawing_;
 };

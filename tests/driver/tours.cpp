@@ -107,7 +107,7 @@ void room(Driver& app) {
     goHome(app);
 }
 
-/// The talent camera with a pick, the AR camera, and the room's share mode, each with a shot.
+/// The talent camera with a pick, the AR camera, and the room's share mode, each with a shot; the room's is shared.
 void cameras(Driver& app) {
     tapInTurn(app, {"@Icons/camera"});
     app.untilScene("CharaCamera");
@@ -122,7 +122,8 @@ void cameras(Driver& app) {
     pastDialog(app, "OK");
     tapInTurn(app, {"@ShareButton"});
     pastDialog(app, "OK");
-    tapInTurn(app, {"@ShotPanel/ShotButton", "やめる", "@TopBar/BackButton"});
+    tapInTurn(app, {"@ShotPanel/ShotButton", "やめる", "@ShotPanel/ShotButton", "シェアする", "とじる",
+                    "@TopBar/BackButton"});
     goHome(app);
 }
 

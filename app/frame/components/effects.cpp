@@ -5,6 +5,7 @@
 #include "engine/effects/particles.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,12 @@ void TouchEffect::update() {
     obj->setPosition({input::pointerPosition(), kDepth});
     effectObj->setActive(false);
     effectObj->setActive(true);
+}
+
+std::vector<const View*> TouchEffect::views() {
+    std::vector<const View*> found;
+    for (const TouchEffect* effect : allLive()) found.push_back(&effect->object().get<Canvas>());
+    return found;
 }
 
 void buildTouchEffect(Object& parent) {

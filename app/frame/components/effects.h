@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "engine/core/view.h"
 
 namespace app {
 
@@ -15,10 +16,14 @@ class AutoDestroy : public Component {
 };
 
 /// Plays an effect wherever the pointer goes down.
-class TouchEffect : public Component {
+class TouchEffect : public Component, public Listed<TouchEffect> {
 public:
     /// The effect's holder, which is moved, and the effect, which begins when it becomes active.
     Ref<Object> obj, effectObj;
+
+    /// The views that the live effects are drawn in. A touch's sparkles answer the hand and are no part of a picture,
+    /// so a shared photo of the screen leaves them out.
+    static std::vector<const View*> views();
 
 private:
     void update() override;

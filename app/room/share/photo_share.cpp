@@ -1,5 +1,6 @@
 #include "app/room/share/photo_share.h"
 
+#include "app/frame/components/effects.h"
 #include "app/frame/dialog/pop_up_manager.h"
 #include "app/frame/dialog/share_sheet.h"
 #include "app/frame/kit/kit.h"
@@ -59,7 +60,7 @@ Routine shareScreen(Callback<> restore) {
     const std::filesystem::path file = shareFile();
     files::remove(file);
     co_await endOfFrame();
-    const std::unique_ptr<Capture> capture = Capture::start();
+    const std::unique_ptr<Capture> capture = Capture::startWithout(TouchEffect::views());
     while (!capture->ready()) co_await nextFrame();
     auto written = std::make_shared<std::optional<bool>>();
     auto owner = std::make_shared<Trackable>();
@@ -129,10 +130,11 @@ void Room_SharePanelController::PushShot() {
 Routine Room_SharePanelController::askToShare() {
     co_await seconds(kDialogDelay);
     auto& answers = object().get<Room_ShareWindowButtonController>();
+    // Upright, as share mode and its photo are: the window cannot be turned to read a question lying on its side.
     PopUpManager::Instance().PopUpShare("シェアしますか？", "SHARE",
                                         {&answers, &Room_ShareWindowButtonController::BackButton},
                                         {&answers, &Room_ShareWindowButtonController::TwitterButton},
-                                        {&answers, &Room_ShareWindowButtonController::HakiButton}, {0, 0, -90});
+                                        {&answers, &Room_ShareWindowButtonController::HakiButton});
     object().setActive(false);
 }
 

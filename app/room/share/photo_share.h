@@ -15,9 +15,9 @@ namespace app {
 /// "image.png" in the data folder, replaced by every share.
 std::filesystem::path shareFile();
 
-/// Deletes the share file, captures the whole screen at the end of this step into it and opens the share sheet with
-/// it; `restore` runs half a second later. A capture that cannot be written is told to the user, and restores at
-/// once.
+/// Deletes the share file, captures the whole screen at the end of this step into it, less the sparkles that touches
+/// make, and opens the share sheet with it; `restore` runs half a second later. A capture that cannot be written is
+/// told to the user, and restores at once.
 Routine shareScreen(Callback<> restore);
 
 /// A white veil that fades each time it is shown, and then hides itself.

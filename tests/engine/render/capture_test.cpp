@@ -49,5 +49,24 @@ TEST_F(Captures, TakenBeforeAnyFrameAreDrawnAndReadAtOnce) {
     EXPECT_FALSE(capturesWait()) << "no frame is left to draw or read it";
 }
 
+TEST_F(Captures, DrawOnlyTheViewsChosenOrAllButThoseLeftOut) {
+    box(canvas, {200, 200}).add<Image>().sprite = Texture::fromPicture({4, 4, {0, 170, 255, 255}});
+    Canvas& front = Canvas::cover(Object::create("Front"));
+    front.order = 1;
+    box(front.object(), {40, 40}).add<Image>().sprite = Texture::fromPicture({4, 4, {255, 0, 0, 255}});
+    step();
+    const Canvas& back = canvas.get<Canvas>();
+
+    const Picture whole = Capture::start()->take();
+    const Picture chosen = Capture::start({&front})->take();
+    const Picture without = Capture::startWithout({&front})->take();
+    EXPECT_THAT(pixelAt(whole, {375, 667}), LooksLike(0xff0000));
+    EXPECT_THAT(pixelAt(chosen, {375, 667}), LooksLike(0xff0000));
+    EXPECT_THAT(pixelAt(chosen, {375 + 50, 667}), LooksLike(0x000000)) << "nothing but the front";
+    EXPECT_THAT(pixelAt(without, {375, 667}), LooksLike(0x00aaff)) << "what the front covers shows";
+    EXPECT_EQ(pixelAt(without, {375 + 50, 667}), pixelAt(whole, {375 + 50, 667}));
+    EXPECT_THAT(pixelAt(Capture::startWithout({&back})->take(), {375 + 50, 667}), LooksLike(0x000000));
+}
+
 }  // namespace
 }  // namespace engine

@@ -171,9 +171,7 @@ TEST_F(ArCamera, TakesAPhotoWithoutTheControlsAndSharesIt) {
     wait(0.5f);
     tap({375, 700});
     untilText("この写真をどうする");
-    tap("シェア");
-    untilText("ひらく");
-    const Picture shared = pictureOf(shareFile());
+    const Picture shared = shareAndExpectNoTouchMark("シェア", photo);
     EXPECT_THAT(at(shared, {74, 74}), LooksLike(kCameraColor)) << "the menus wait until the share is done";
     EXPECT_THAT(at(shared, onScreen(mascot(0))), Not(LooksLike(kCameraColor)));
     tap("ひらく");

@@ -3,6 +3,7 @@
 #include "app/frame/state/save_load_manager.h"
 #include "app/room/scene/object_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "tests/journeys/camera/camera_journey.h"
 
 namespace app {
@@ -13,6 +14,28 @@ struct Share : CameraJourney {
 
     static bool inShareMode() { return Object::find("ShareUI") != nullptr; }
     static bool roomCameraOn() { return Object::find("Main Camera")->get<Camera>().enabled(); }
+
+    /// The share question stands as the rest of share mode does: its answers side by side, on a card wider than it
+    /// is tall.
+    void expectUprightQuestion() {
+        wait(0.5f);
+        const Object& dialog = *Object::find("PopUpShare(Clone)");
+        EXPECT_NEAR(std::abs(glm::dot(dialog.rotation(), Quat(1, 0, 0, 0))), 1, 1e-4f) << "no turn";
+        const driver::Point no = app().pointOf("やめる"), yes = app().pointOf("シェアする");
+        EXPECT_NEAR(no.y, yes.y, 1);
+        EXPECT_LT(no.x, yes.x);
+        // Under the veil, the card is all that is pure white.
+        const Picture screen = app().screenshot();
+        Rect card{{screen.width, screen.height}, {0, 0}};
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const Vec2 point{x, y};
+                if (screen.at(x, y) == Rgba{255, 255, 255, 255})
+                    card = {glm::min(card.min, point), glm::max(card.max, point)};
+            }
+        }
+        EXPECT_GT(card.size().x, card.size().y);
+    }
 
     void shootInTalentCamera() {
         launch("TopMenu");
@@ -38,6 +61,7 @@ TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
     tap("@ShotPanel/ShotButton");
     EXPECT_FALSE(canTap("@TopBar/BackButton"));
     untilText("シェアしますか");
+    expectUprightQuestion();
     tap("やめる");
     EXPECT_TRUE(canTap("@ShotPanel/ShotButton")) << "back to shooting";
     EXPECT_TRUE(canTap("@TopBar/BackButton"));
@@ -45,9 +69,8 @@ TEST_F(Share, TheRoomsShareModeShootsSharesAndLeaves) {
     ASSERT_TRUE(files::write(shareFile(), "an older share"));
     tap("@ShotPanel/ShotButton");
     untilText("シェアしますか");
-    tap("シェアする");
-    untilText("ひらく");
-    const Picture shared = pictureOf(shareFile());
+    const Picture photo = Object::find("PreviewImage/Photo")->get<Image>().sprite.texture->read();
+    const Picture shared = shareAndExpectNoTouchMark("シェアする", photo);
     EXPECT_EQ(shared.width, kScreenWidth);
     EXPECT_EQ(shared.height, kScreenHeight);
     tap("ひらく");

@@ -165,9 +165,7 @@ TEST_F(TalentCamera, SavesWithinOneSecondKeepTheirOwnNamesAndSharesTheNewPicture
     tap(kShutter);
     untilText("この写真をどうする");
     wait(0.5f);
-    tap("シェア");
-    untilText("ひらく");
-    const Picture shared = pictureOf(shareFile());
+    const Picture shared = shareAndExpectNoTouchMark("シェア", pictureOf(saved[1]));
     EXPECT_EQ(shared.width, kScreenWidth);
     EXPECT_THAT(at(shared, kShutter), LooksLike(kCameraColor)) << "the controls made way";
     tap("ひらく");
