@@ -19,6 +19,12 @@ constexpr char32_t kReplacement = U'\uFFFD';
 /// A text laid out again at exactly its own width must not wrap for a rounding error.
 constexpr float kWidthTolerance = 0.02f;
 
+/// A paragraph that wraps should not end in fewer characters than this.
+constexpr long kShortestLastLine = 3;
+
+/// How full a line must stay when it ends early for a better break, as a share of the width.
+constexpr float kLeastFill = 0.25f;
+
 /// Control characters, joiners, direction marks and variation selectors.
 bool isInvisible(char32_t c) {
     return c < U' ' || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) ||
@@ -93,18 +99,88 @@ private:
         return std::max<size_t>(room, 1);
     }
 
-    void addParagraph(std::span<const Glyph> rest, size_t firstByte, size_t endByte, bool lastParagraph) {
-        do {
-            const size_t length = nextLineLength(rest);
-            const bool wraps = length < rest.size();
-            if (std::ssize(layout_.lines) + 1 == maxLines_ && (wraps || !lastParagraph)) {
-                return addLastLine(rest, firstByte, endByte);
+    /// How a paragraph is best set from a glyph at which a line starts.
+    struct Setting {
+        int lines = 0;
+        /// A last line of a lone character or two, then the breaks inside words: fewer is better, in this order.
+        std::pair<int, int> flaws;
+        /// Where its first line ends, and where that would end if it were filled.
+        size_t end = 0;
+        size_t filledEnd = 0;
+    };
+
+    /// Where the lines of a paragraph end, each after the last of its glyphs.
+    ///
+    /// A paragraph takes as few lines as filling each as full as it goes would give it, so that a box holds just as
+    /// much as before. Among the ways to set it in that many lines, it takes the one whose last line is more than a
+    /// lone character or two, then the one with the fewest breaks inside words, then the one whose lines are fullest
+    /// from the top. So a paragraph whose filled lines end well stays as it is. No line is left less than `kLeastFill`
+    /// full to reach a better break. A paragraph that runs past the lines that are left is filled, to show the most.
+    std::vector<size_t> lineEnds(std::span<const Glyph> glyphs) const {
+        const size_t count = glyphs.size();
+        if (fitting(glyphs, maxWidth_) == count) return {count};
+
+        std::vector<float> widthBefore(count + 1, 0);
+        for (size_t i = 0; i < count; ++i) {
+            widthBefore[i + 1] = widthBefore[i] + glyphs[i].advance + layout_.style.letterSpacing;
+        }
+        const auto breakable = [&](size_t at) {
+            return platform::canBreakBetween(glyphs[at - 1].character, glyphs[at].character);
+        };
+        // The settings from each glyph on, worked out from the end.
+        std::vector<Setting> settings(count + 1);
+        const auto flawsEndingAt = [&](size_t end) {
+            if (end == count) return settings[end].flaws;
+            const char32_t next = end + 1 < count ? glyphs[end + 1].character : 0;
+            const bool inWord = !platform::breaksBetweenPhrases(glyphs[end - 1].character, glyphs[end].character, next);
+            return std::pair(settings[end].flaws.first, settings[end].flaws.second + inWord);
+        };
+        for (size_t start = count; start-- > 0;) {
+            const size_t filled = start + nextLineLength(glyphs.subspan(start));
+            Setting& setting = settings[start];
+            setting = {.lines = settings[filled].lines + 1,
+                       .flaws = flawsEndingAt(filled),
+                       .end = filled,
+                       .filledEnd = filled};
+            if (filled == count) {
+                const auto shown =
+                    std::ranges::count_if(glyphs.subspan(start), [](const Glyph& g) { return !isSpace(g); });
+                setting.flaws.first = start > 0 && shown < kShortestLastLine;
+                continue;
             }
-            const size_t lineEnd = wraps ? rest[length].offset : endByte;
-            addLine(rest.first(length), firstByte, lineEnd, wraps);
+            for (size_t end = filled - 1; end > start; --end) {
+                size_t inked = end;
+                while (inked > start + 1 && isSpace(glyphs[inked - 1])) --inked;
+                if (widthBefore[inked] - widthBefore[start] < kLeastFill * maxWidth_) break;
+                if (!breakable(end) || settings[end].lines + 1 != setting.lines) continue;
+                if (const auto flaws = flawsEndingAt(end); flaws < setting.flaws) {
+                    setting.flaws = flaws;
+                    setting.end = end;
+                }
+            }
+        }
+
+        const bool overflows = maxLines_ > 0 && std::ssize(layout_.lines) + settings[0].lines > maxLines_;
+        std::vector<size_t> ends;
+        for (size_t start = 0; start < count;) {
+            start = overflows ? settings[start].filledEnd : settings[start].end;
+            ends.push_back(start);
+        }
+        return ends;
+    }
+
+    void addParagraph(std::span<const Glyph> glyphs, size_t firstByte, size_t endByte, bool lastParagraph) {
+        size_t start = 0;
+        for (const size_t end : lineEnds(glyphs)) {
+            const bool wraps = end < glyphs.size();
+            if (std::ssize(layout_.lines) + 1 == maxLines_ && (wraps || !lastParagraph)) {
+                return addLastLine(glyphs.subspan(start), firstByte, endByte);
+            }
+            const size_t lineEnd = wraps ? glyphs[end].offset : endByte;
+            addLine(glyphs.subspan(start, end - start), firstByte, lineEnd, wraps);
             firstByte = lineEnd;
-            rest = rest.subspan(length);
-        } while (!rest.empty());
+            start = end;
+        }
     }
 
     void addLastLine(std::span<const Glyph> rest, size_t firstByte, size_t endByte) {
