@@ -1,5 +1,6 @@
 #include "platform/line_break.h"
 
+#include <bitset>
 #include <string_view>
 
 namespace platform {
@@ -13,7 +14,27 @@ constexpr std::u32string_view kNeverLast = U"（［｛〔〈《「『【〘〖�
 /// Arrows and other symbols, kana, kanji and full-width forms: whatever is not spelt in words.
 bool standsAlone(char32_t c) { return c >= 0x2190; }
 
-bool contains(std::u32string_view set, char32_t c) { return set.find(c) != set.npos; }
+/// A set of characters of the basic plane that is quick to look up, as every pair of characters of a text is.
+class CharacterSet {
+public:
+    explicit CharacterSet(std::u32string_view characters) {
+        for (const char32_t c : characters) bits_.set(c);
+    }
+    bool contains(char32_t c) const { return c < bits_.size() && bits_.test(c); }
+
+private:
+    std::bitset<0x10000> bits_;
+};
+
+const CharacterSet& neverFirst() {
+    static const CharacterSet set(kNeverFirst);
+    return set;
+}
+
+const CharacterSet& neverLast() {
+    static const CharacterSet set(kNeverLast);
+    return set;
+}
 
 enum class Script { Hiragana, Katakana, Kanji, Latin, Other };
 
@@ -36,7 +57,7 @@ Script scriptOf(char32_t c) {
 }  // namespace
 
 bool canBreakBetween(char32_t before, char32_t after) {
-    if (contains(kNeverFirst, after) || contains(kNeverLast, before)) return false;
+    if (neverFirst().contains(after) || neverLast().contains(before)) return false;
     const bool hyphenated = before == U'-' && !(after >= U'0' && after <= U'9');
     return before == U' ' || hyphenated || standsAlone(before) || standsAlone(after);
 }

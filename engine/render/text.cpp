@@ -90,15 +90,6 @@ private:
         return glyphs.size();
     }
 
-    size_t nextLineLength(std::span<const Glyph> glyphs) const {
-        const size_t room = fitting(glyphs, maxWidth_);
-        if (room == glyphs.size()) return room;
-        for (size_t length = room; length > 0; --length) {
-            if (platform::canBreakBetween(glyphs[length - 1].character, glyphs[length].character)) return length;
-        }
-        return std::max<size_t>(room, 1);
-    }
-
     /// How a paragraph is best set from a glyph at which a line starts.
     struct Setting {
         int lines = 0;
@@ -120,39 +111,54 @@ private:
         const size_t count = glyphs.size();
         if (fitting(glyphs, maxWidth_) == count) return {count};
 
+        // What lies before each glyph: the width and the characters that are not spaces, and whether a line may end
+        // there and, if so, inside a word.
         std::vector<float> widthBefore(count + 1, 0);
+        std::vector<long> shownBefore(count + 1, 0);
+        std::vector<char> breakable(count, false), inWord(count, false);
         for (size_t i = 0; i < count; ++i) {
             widthBefore[i + 1] = widthBefore[i] + glyphs[i].advance + layout_.style.letterSpacing;
+            shownBefore[i + 1] = shownBefore[i] + !isSpace(glyphs[i]);
+            if (i == 0) continue;
+            const char32_t before = glyphs[i - 1].character, after = glyphs[i].character;
+            breakable[i] = platform::canBreakBetween(before, after);
+            inWord[i] = !platform::breaksBetweenPhrases(before, after, i + 1 < count ? glyphs[i + 1].character : 0);
         }
-        const auto breakable = [&](size_t at) {
-            return platform::canBreakBetween(glyphs[at - 1].character, glyphs[at].character);
-        };
+        // How far a line that starts at each glyph reaches, as `fitting` has it; it reaches no less from a later one.
+        std::vector<size_t> reach(count);
+        for (size_t start = 0, end = 0; start < count; ++start) {
+            for (end = std::max(end, start); end < count; ++end) {
+                const float x = widthBefore[end] - widthBefore[start];
+                if (x + glyphs[end].advance > maxWidth_ && !isSpace(glyphs[end])) break;
+            }
+            reach[start] = end;
+        }
+
         // The settings from each glyph on, worked out from the end.
         std::vector<Setting> settings(count + 1);
         const auto flawsEndingAt = [&](size_t end) {
             if (end == count) return settings[end].flaws;
-            const char32_t next = end + 1 < count ? glyphs[end + 1].character : 0;
-            const bool inWord = !platform::breaksBetweenPhrases(glyphs[end - 1].character, glyphs[end].character, next);
-            return std::pair(settings[end].flaws.first, settings[end].flaws.second + inWord);
+            return std::pair(settings[end].flaws.first, settings[end].flaws.second + inWord[end]);
         };
         for (size_t start = count; start-- > 0;) {
-            const size_t filled = start + nextLineLength(glyphs.subspan(start));
+            // Where the line would end if it were filled: at the last break that fits, or where it must.
+            size_t filled = reach[start];
+            while (filled < count && filled > start && !breakable[filled]) --filled;
+            if (filled == start) filled = std::max(reach[start], start + 1);
             Setting& setting = settings[start];
             setting = {.lines = settings[filled].lines + 1,
                        .flaws = flawsEndingAt(filled),
                        .end = filled,
                        .filledEnd = filled};
             if (filled == count) {
-                const auto shown =
-                    std::ranges::count_if(glyphs.subspan(start), [](const Glyph& g) { return !isSpace(g); });
-                setting.flaws.first = start > 0 && shown < kShortestLastLine;
+                setting.flaws.first = start > 0 && shownBefore[count] - shownBefore[start] < kShortestLastLine;
                 continue;
             }
-            for (size_t end = filled - 1; end > start; --end) {
-                size_t inked = end;
-                while (inked > start + 1 && isSpace(glyphs[inked - 1])) --inked;
-                if (widthBefore[inked] - widthBefore[start] < kLeastFill * maxWidth_) break;
-                if (!breakable(end) || settings[end].lines + 1 != setting.lines) continue;
+            // When filling costs nothing, nothing is better.
+            const size_t earliest = setting.flaws == std::pair(0, 0) ? filled : start + 1;
+            const float leastWidth = widthBefore[start] + kLeastFill * maxWidth_;
+            for (size_t end = filled - 1; end >= earliest && widthBefore[end] >= leastWidth; --end) {
+                if (!breakable[end] || settings[end].lines + 1 != setting.lines) continue;
                 if (const auto flaws = flawsEndingAt(end); flaws < setting.flaws) {
                     setting.flaws = flaws;
                     setting.end = end;
