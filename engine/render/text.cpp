@@ -48,8 +48,8 @@ char32_t takeCharacter(std::string_view& text) {
 
 class Typesetter {
 public:
-    Typesetter(const TextStyle& style, float maxWidth, int maxLines)
-        : maxWidth_(maxWidth + kWidthTolerance), maxLines_(maxLines) {
+    Typesetter(const TextStyle& style, float maxWidth, int maxLines, Wrapping wrapping)
+        : maxWidth_(maxWidth + kWidthTolerance), maxLines_(maxLines), wrapping_(wrapping) {
         layout_.style = style;
     }
 
@@ -167,9 +167,10 @@ private:
         }
 
         const bool overflows = maxLines_ > 0 && std::ssize(layout_.lines) + settings[0].lines > maxLines_;
+        const bool filled = overflows || wrapping_ == Wrapping::Filled;
         std::vector<size_t> ends;
         for (size_t start = 0; start < count;) {
-            start = overflows ? settings[start].filledEnd : settings[start].end;
+            start = filled ? settings[start].filledEnd : settings[start].end;
             ends.push_back(start);
         }
         return ends;
@@ -228,6 +229,7 @@ private:
 
     float maxWidth_;
     int maxLines_;
+    Wrapping wrapping_;
     TextLayout layout_;
 };
 
@@ -255,8 +257,9 @@ size_t TextLayout::offsetAt(Vec2 point) const {
     return line.endByte;
 }
 
-TextLayout layoutText(std::string_view text, const TextStyle& style, float maxWidth, TextAlign align, int maxLines) {
-    return Typesetter(style, maxWidth, maxLines).set(text, align);
+TextLayout layoutText(std::string_view text, const TextStyle& style, float maxWidth, TextAlign align, int maxLines,
+                      Wrapping wrapping) {
+    return Typesetter(style, maxWidth, maxLines, wrapping).set(text, align);
 }
 
 }  // namespace engine

@@ -51,6 +51,7 @@ TEST(TextLayout, BreaksLines) {
         EXPECT_LE(layout.size.x, 50.1f) << text;
     }
     EXPECT_EQ(shown(layoutText("あい", kStyle, 0)), "あ|い");
+    EXPECT_EQ(shown(layoutText("あいうえおかき", kStyle, 50, TextAlign::Left, 0, Wrapping::Filled)), "あいうえお|かき");
 }
 
 // Texts of the app at the size and width at which they are shown.
