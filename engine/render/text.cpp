@@ -19,6 +19,12 @@ constexpr char32_t kReplacement = U'\uFFFD';
 /// A text laid out again at exactly its own width must not wrap for a rounding error.
 constexpr float kWidthTolerance = 0.02f;
 
+/// A paragraph that wraps should not end in fewer characters than this.
+constexpr long kShortestLastLine = 3;
+
+/// How full a line must stay when it ends early for a better break, as a share of the width.
+constexpr float kLeastFill = 0.25f;
+
 /// Control characters, joiners, direction marks, variation selectors and tags.
 bool isInvisible(char32_t c) {
     return c < U' ' || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) ||
@@ -42,8 +48,8 @@ char32_t takeCharacter(std::string_view& text) {
 
 class Typesetter {
 public:
-    Typesetter(const TextStyle& style, float maxWidth, int maxLines)
-        : maxWidth_(maxWidth + kWidthTolerance), maxLines_(maxLines) {
+    Typesetter(const TextStyle& style, float maxWidth, int maxLines, Wrapping wrapping)
+        : maxWidth_(maxWidth + kWidthTolerance), maxLines_(maxLines), wrapping_(wrapping) {
         layout_.style = style;
     }
 
@@ -91,27 +97,104 @@ private:
         return glyphs.size();
     }
 
-    size_t nextLineLength(std::span<const Glyph> glyphs) const {
-        const size_t room = fitting(glyphs, maxWidth_);
-        if (room == glyphs.size()) return room;
-        for (size_t length = room; length > 0; --length) {
-            if (platform::canBreakBetween(glyphs[length - 1].character, glyphs[length].character)) return length;
+    /// How a paragraph is best set from a glyph at which a line starts.
+    struct Setting {
+        int lines = 0;
+        /// A last line of a lone character or two, then the breaks inside words: fewer is better, in this order.
+        std::pair<int, int> flaws;
+        /// Where its first line ends, and where that would end if it were filled.
+        size_t end = 0;
+        size_t filledEnd = 0;
+    };
+
+    /// Where the lines of a paragraph end, each after the last of its glyphs.
+    ///
+    /// A paragraph takes as few lines as filling each as full as it goes would give it, so that a box holds just as
+    /// much as before. Among the ways to set it in that many lines, it takes the one whose last line is more than a
+    /// lone character or two, then the one with the fewest breaks inside words, then the one whose lines are fullest
+    /// from the top. So a paragraph whose filled lines end well stays as it is. No line is left less than `kLeastFill`
+    /// full to reach a better break. A paragraph that runs past the lines that are left is filled, to show the most.
+    std::vector<size_t> lineEnds(std::span<const Glyph> glyphs) const {
+        const size_t count = glyphs.size();
+        if (fitting(glyphs, maxWidth_) == count) return {count};
+
+        // What lies before each glyph: the width and the characters that are not spaces, and whether a line may end
+        // there and, if so, inside a word.
+        std::vector<float> widthBefore(count + 1, 0);
+        std::vector<long> shownBefore(count + 1, 0);
+        std::vector<char> breakable(count, false), inWord(count, false);
+        for (size_t i = 0; i < count; ++i) {
+            widthBefore[i + 1] = widthBefore[i] + glyphs[i].advance + layout_.style.letterSpacing;
+            shownBefore[i + 1] = shownBefore[i] + !isSpace(glyphs[i]);
+            if (i == 0) continue;
+            const char32_t before = glyphs[i - 1].character, after = glyphs[i].character;
+            breakable[i] = platform::canBreakBetween(before, after);
+            inWord[i] = !platform::breaksBetweenPhrases(before, after, i + 1 < count ? glyphs[i + 1].character : 0);
         }
-        return std::max<size_t>(room, 1);
+        // How far a line that starts at each glyph reaches, as `fitting` has it; it reaches no less from a later one.
+        std::vector<size_t> reach(count);
+        for (size_t start = 0, end = 0; start < count; ++start) {
+            for (end = std::max(end, start); end < count; ++end) {
+                const float x = widthBefore[end] - widthBefore[start];
+                if (x + glyphs[end].advance > maxWidth_ && !isSpace(glyphs[end])) break;
+            }
+            reach[start] = end;
+        }
+
+        // The settings from each glyph on, worked out from the end.
+        std::vector<Setting> settings(count + 1);
+        const auto flawsEndingAt = [&](size_t end) {
+            if (end == count) return settings[end].flaws;
+            return std::pair(settings[end].flaws.first, settings[end].flaws.second + inWord[end]);
+        };
+        for (size_t start = count; start-- > 0;) {
+            // Where the line would end if it were filled: at the last break that fits, or where it must.
+            size_t filled = reach[start];
+            while (filled < count && filled > start && !breakable[filled]) --filled;
+            if (filled == start) filled = std::max(reach[start], start + 1);
+            Setting& setting = settings[start];
+            setting = {.lines = settings[filled].lines + 1,
+                       .flaws = flawsEndingAt(filled),
+                       .end = filled,
+                       .filledEnd = filled};
+            if (filled == count) {
+                setting.flaws.first = start > 0 && shownBefore[count] - shownBefore[start] < kShortestLastLine;
+                continue;
+            }
+            // When filling costs nothing, nothing is better.
+            const size_t earliest = setting.flaws == std::pair(0, 0) ? filled : start + 1;
+            const float leastWidth = widthBefore[start] + kLeastFill * maxWidth_;
+            for (size_t end = filled - 1; end >= earliest && widthBefore[end] >= leastWidth; --end) {
+                if (!breakable[end] || settings[end].lines + 1 != setting.lines) continue;
+                if (const auto flaws = flawsEndingAt(end); flaws < setting.flaws) {
+                    setting.flaws = flaws;
+                    setting.end = end;
+                }
+            }
+        }
+
+        const bool overflows = maxLines_ > 0 && std::ssize(layout_.lines) + settings[0].lines > maxLines_;
+        const bool filled = overflows || wrapping_ == Wrapping::Filled;
+        std::vector<size_t> ends;
+        for (size_t start = 0; start < count;) {
+            start = filled ? settings[start].filledEnd : settings[start].end;
+            ends.push_back(start);
+        }
+        return ends;
     }
 
-    void addParagraph(std::span<const Glyph> rest, size_t firstByte, size_t endByte, bool lastParagraph) {
-        do {
-            const size_t length = nextLineLength(rest);
-            const bool wraps = length < rest.size();
+    void addParagraph(std::span<const Glyph> glyphs, size_t firstByte, size_t endByte, bool lastParagraph) {
+        size_t start = 0;
+        for (const size_t end : lineEnds(glyphs)) {
+            const bool wraps = end < glyphs.size();
             if (std::ssize(layout_.lines) + 1 == maxLines_ && (wraps || !lastParagraph)) {
-                return addLastLine(rest, firstByte, endByte);
+                return addLastLine(glyphs.subspan(start), firstByte, endByte);
             }
-            const size_t lineEnd = wraps ? rest[length].offset : endByte;
-            addLine(rest.first(length), firstByte, lineEnd, wraps);
+            const size_t lineEnd = wraps ? glyphs[end].offset : endByte;
+            addLine(glyphs.subspan(start, end - start), firstByte, lineEnd, wraps);
             firstByte = lineEnd;
-            rest = rest.subspan(length);
-        } while (!rest.empty());
+            start = end;
+        }
     }
 
     void addLastLine(std::span<const Glyph> rest, size_t firstByte, size_t endByte) {
@@ -153,6 +236,7 @@ private:
 
     float maxWidth_;
     int maxLines_;
+    Wrapping wrapping_;
     TextLayout layout_;
 };
 
@@ -180,8 +264,9 @@ size_t TextLayout::offsetAt(Vec2 point) const {
     return line.endByte;
 }
 
-TextLayout layoutText(std::string_view text, const TextStyle& style, float maxWidth, TextAlign align, int maxLines) {
-    return Typesetter(style, maxWidth, maxLines).set(text, align);
+TextLayout layoutText(std::string_view text, const TextStyle& style, float maxWidth, TextAlign align, int maxLines,
+                      Wrapping wrapping) {
+    return Typesetter(style, maxWidth, maxLines, wrapping).set(text, align);
 }
 
 }  // namespace engine

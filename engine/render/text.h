@@ -67,12 +67,20 @@ struct TextLayout {
 
 inline constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
 
+/// How a paragraph that wraps is broken into lines.
+enum class Wrapping {
+    Chosen,  ///< Where it reads best, as `layoutText` says.
+    Filled,  ///< Each line as full as it goes, so that what is typed at the end never moves an earlier line.
+};
+
 /// Lays out UTF-8 text; invalid bytes become U+FFFD. Needs no graphics context. Safe on any thread.
 ///
 /// Lines break at line feeds and to keep within `maxWidth`: between Latin words, and between Japanese characters
-/// except before closing and after opening punctuation. With `maxLines` above 0 a longer text ends in an ellipsis.
+/// except before closing and after opening punctuation. A paragraph that wraps takes as few lines as filling them
+/// would; within those it keeps more than a character or two on its last line, and then breaks between phrases rather
+/// than inside words where it can. With `maxLines` above 0 a longer text ends in an ellipsis.
 TextLayout layoutText(std::string_view text, const TextStyle& style, float maxWidth = kUnlimitedWidth,
-                      TextAlign align = TextAlign::Left, int maxLines = 0);
+                      TextAlign align = TextAlign::Left, int maxLines = 0, Wrapping wrapping = Wrapping::Chosen);
 
 /// The text that shows the Material icon of that name ("home", "arrow_back"), filling the em box.
 /// An unknown name is logged and gives a replacement character.

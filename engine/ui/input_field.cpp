@@ -185,6 +185,7 @@ void InputField::show() {
     const std::string_view composing = editing_ ? input::composition() : std::string_view();
     label_->text = std::string(text_).insert(caret_, composing);
     label_->overflow = multiline ? Text::Overflow::Wrap : Text::Overflow::None;
+    label_->wrapping = Wrapping::Filled;
     if (placeholder) placeholder->setActive(label_->text.empty());
 
     Vec2 beyond(0);

@@ -18,21 +18,21 @@ float Text::preferredWidth() const { return layoutText(text, style).size.x; }
 
 float Text::preferredHeight() const {
     if (overflow == Overflow::Wrap || overflow == Overflow::None) return layout().size.y;
-    return layoutText(text, style, object().size().x + kSlack).size.y;
+    return layoutText(text, style, object().size().x + kSlack, TextAlign::Left, 0, wrapping).size.y;
 }
 
 const TextLayout& Text::layout() const {
     const Vec2 box = object().size();
     if (laidOut_.box == box && laidOut_.text == text && laidOut_.style == style && laidOut_.align == align &&
-        laidOut_.overflow == overflow) {
+        laidOut_.overflow == overflow && laidOut_.wrapping == wrapping) {
         return layout_;
     }
-    laidOut_ = {text, style, align, overflow, box};
+    laidOut_ = {text, style, align, overflow, wrapping, box};
 
     const float width = overflow == Overflow::None ? kUnlimitedWidth : box.x + kSlack;
     const bool bounded = overflow == Overflow::Shrink || overflow == Overflow::Ellipsis;
     for (TextStyle tried = style;; tried.size = std::max(minSize, tried.size - 2)) {
-        layout_ = layoutText(text, tried, width, align, bounded ? linesThatFit(tried, box.y) : 0);
+        layout_ = layoutText(text, tried, width, align, bounded ? linesThatFit(tried, box.y) : 0, wrapping);
         if (!layout_.truncated || overflow != Overflow::Shrink || tried.size <= minSize) return layout_;
     }
 }

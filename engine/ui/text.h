@@ -24,6 +24,7 @@ public:
     TextAlign align = TextAlign::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     Overflow overflow = Overflow::Shrink;
+    Wrapping wrapping = Wrapping::Chosen;
     float minSize = 22;
     TextEffect effect;
 
@@ -44,6 +45,7 @@ private:
         TextStyle style;
         TextAlign align{};
         Overflow overflow{};
+        Wrapping wrapping{};
         Vec2 box{-1};
     };
 

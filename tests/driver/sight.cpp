@@ -21,6 +21,7 @@ constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
 struct ShownText {
     Object* object;
+    const Text* component;
     std::string text;
     Rect rect;
 };
@@ -61,7 +62,7 @@ std::vector<ShownText> shownTexts() {
     for (Object* object : activeObjects()) {
         for (const Text* text : object->all<Text>()) {
             if (!onCanvas(*object) || !readable(text->text)) continue;
-            if (const Rect rect = lettersOf(*text); !rect.empty()) found.push_back({object, text->text, rect});
+            if (const Rect rect = lettersOf(*text); !rect.empty()) found.push_back({object, text, text->text, rect});
         }
     }
     return found;
@@ -162,6 +163,21 @@ std::optional<Target> findObject(std::string_view path) {
 std::vector<std::string> texts() {
     std::vector<std::string> found;
     for (ShownText& shown : shownTexts()) found.push_back(std::move(shown.text));
+    return found;
+}
+
+std::vector<std::string> lines(std::string_view text) {
+    std::vector<std::string> found;
+    for (const ShownText& shown : shownTexts()) {
+        if (shown.text.find(text) == std::string::npos) continue;
+        const TextLayout& layout = shown.component->layout();
+        for (const TextLayout::Line& line : layout.lines) {
+            std::u32string characters;
+            for (uint32_t i = line.firstGlyph; i < line.endGlyph; ++i) characters += layout.glyphs[i].character;
+            found.push_back(platform::text::encode(characters));
+        }
+        break;
+    }
     return found;
 }
 

@@ -30,6 +30,9 @@ std::vector<std::string> texts();
 
 std::vector<Control> controls();
 
+/// The lines, as they are drawn, of the first visible text that contains `text`; none if there is no such text.
+std::vector<std::string> lines(std::string_view text);
+
 /// `target` is a part of a visible text, or "@" and the end of a visible object's path. Of several it takes one that
 /// can be reached, then one that matches whole, then one on a control, then the first.
 std::optional<Target> find(std::string_view target);

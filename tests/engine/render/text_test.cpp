@@ -30,7 +30,7 @@ TEST(TextLayout, BreaksLines) {
         int maxLines;
         const char* expected;
     } cases[] = {
-        {"あいうえおかき", 0, "あいうえお|かき"},
+        {"あいうえおかき", 0, "あいうえ|おかき"},
         {"あいうえお。か", 0, "あいうえ|お。か"},
         {"あいうえ「お」", 0, "あいうえ|「お」"},
         {"あいうえちょっと", 0, "あいうえ|ちょっと"},
@@ -52,6 +52,54 @@ TEST(TextLayout, BreaksLines) {
         EXPECT_LE(layout.size.x, 50.1f) << text;
     }
     EXPECT_EQ(shown(layoutText("あい", kStyle, 0)), "あ|い");
+    EXPECT_EQ(shown(layoutText("あいうえおかき", kStyle, 50, TextAlign::Left, 0, Wrapping::Filled)), "あいうえお|かき");
+}
+
+// Texts of the app at the size and width at which they are shown.
+TEST(TextLayout, EndsParagraphsWithMoreThanAFewCharactersAndBreaksBetweenPhrases) {
+    constexpr TextStyle kDialog{.size = 30, .weight = FontWeight::Medium, .lineSpacing = 1.55f};
+    constexpr float kDialogWidth = 566;
+    constexpr TextStyle kTile{.size = 13.5f, .weight = FontWeight::Bold, .lineSpacing = 1.05f};
+    constexpr float kTileWidth = 94;
+    constexpr TextStyle kEvent{.size = 24, .weight = FontWeight::Medium};
+    const struct {
+        const char* text;
+        TextStyle style;
+        float width;
+        const char* expected;
+    } cases[] = {
+        // A lone "か？" moves down with its phrase.
+        {"りらにゃを\nダイヤとコインのどちらで購入しますか？", kDialog, kDialogWidth,
+         "りらにゃを|ダイヤとコインのどちらで|購入しますか？"},
+        {"【公式】ペロラン事務所さんとフレンドになりました。", kDialog, kDialogWidth,
+         "【公式】ペロラン事務所さんと|フレンドになりました。"},
+        {"ゲストさんとのフレンド登録を解除しますか？", kDialog, kDialogWidth,
+         "ゲストさんとのフレンド登録を|解除しますか？"},
+        // A name stays whole, and the break after the name before it wins.
+        {"登場タレント : 鉄ヶ峰 玄/夜凪沢 怜央/深水戸 湊介/ほか", kDialog, kDialogWidth,
+         "登場タレント : 鉄ヶ峰 玄/夜凪沢 怜央/|深水戸 湊介/ほか"},
+        {"蒼い風のメロディ", kTile, kTileWidth, "蒼い風の|メロディ"},
+        {"木漏れ日ワルツ", kTile, kTileWidth, "木漏れ日|ワルツ"},
+        {"銀河の向こうへ", kTile, kTileWidth, "銀河の|向こうへ"},
+        {"虹色トラベラー", kTile, kTileWidth, "虹色|トラベラー"},
+        // An honorific stays with its word.
+        {"【誕生日】柘榴井 蓮治（グリストーン）のお誕生日", kEvent, 550,
+         "【誕生日】柘榴井 蓮治（グリストーン）の|お誕生日"},
+        // Lines that end well are kept, and so is one where a better break would need another line.
+        {"所持していません。アイテムショップに移動しますか？", kDialog, kDialogWidth,
+         "所持していません。アイテムショップに|移動しますか？"},
+        {"【公式】パズル部さんからパズルクレジットをプレゼントされました。", kDialog, kDialogWidth,
+         "【公式】パズル部さんからパズルクレ|ジットをプレゼントされました。"},
+        // Moving down keeps to the rules of where lines may start and end.
+        {"あいうえおか。", kStyle, 50, "あいうえ|おか。"},
+        {"あいう「えお", kStyle, 50, "あいう|「えお"},
+        {"あいうえっお", kStyle, 50, "あいう|えっお"},
+    };
+    for (const auto& [text, style, width, expected] : cases) {
+        const TextLayout layout = layoutText(text, style, width + 0.01f, TextAlign::Centre);
+        EXPECT_EQ(shown(layout), expected);
+        EXPECT_LE(layout.size.x, width + 0.01f) << text;
+    }
 }
 
 TEST(TextLayout, FitsItsOwnWidthAndMeasuresFallbackCharacters) {

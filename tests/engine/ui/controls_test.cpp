@@ -178,6 +178,22 @@ TEST_F(Controls, ACompositionShowsButCountsOnlyOnceItIsConfirmed) {
     press({5, 5});
     EXPECT_EQ(ended, "小春");
     EXPECT_FALSE(input::textInputArea());
+    release({5, 5});
+}
+
+TEST_F(Controls, TypingAtTheEndOfAWrappedFieldMovesNoEarlierLine) {
+    InputField& input = field();
+    input.multiline = true;
+    const Text& label = input.object().child("Text").get<Text>();
+    std::optional<uint32_t> firstLineEnd;
+    for (int typed = 0; typed < 20; ++typed) {
+        send(platform::TextEvent{"あ"});
+        const TextLayout& layout = label.layout();
+        if (layout.lines.size() < 2) continue;
+        if (!firstLineEnd) firstLineEnd = layout.lines[0].endByte;
+        EXPECT_EQ(layout.lines[0].endByte, *firstLineEnd) << typed;
+    }
+    EXPECT_TRUE(firstLineEnd) << "the text wraps";
 }
 
 TEST_F(Controls, AColumnGrowsWithItsWrappedTextsInOneStep) {

@@ -210,6 +210,9 @@ TEST_F(Shops, AMascotIsBoughtStaysMarkedAsOwnedAndIsThenDressedUp) {
     const common::Talent& first = *common::mascotOwners(common::Species::Cat).front();
     tap(std::string(common::mascotDisplayName(first)));
     untilText("ダイヤ：30個\nコイン：6000枚");
+    EXPECT_THAT(driver::sight::lines("コイン：6000枚"),
+                testing::ElementsAre(std::string(common::mascotDisplayName(first)) + "を", "ダイヤとコインのどちらで",
+                                     "購入しますか？", "", "ダイヤ：30個", "コイン：6000枚"));
     tap("@YesButton");
     untilText("6000コイン→0コイン");
     EXPECT_TRUE(owns(first.mascotNumber));
@@ -257,6 +260,8 @@ TEST_F(Shops, AStoryIsBoughtOnceAndThenRead) {
     openShop("チャットストーリー", "午前０時");
     tap("午前０時");
     untilText("ダイヤ : 20個\nコイン : 600枚");
+    EXPECT_THAT(driver::sight::lines("コイン : 600枚"),
+                testing::IsSupersetOf({"をダイヤとコインのどちらで", "購入しますか？"}));
     tap("@YesButton");
     untilText("コインが不足しています");
     wait(1);

@@ -97,10 +97,13 @@ TEST_F(Friends, AFullListOffersTheShopOrPlacesAndThenTakesTheApproval) {
     stored("UPDATE users SET dia = 5 WHERE id = ?");
     approveAndBuy();
     untilText("5ダイヤ消費してフレンド枠を5人分追加しました。");
+    EXPECT_THAT(driver::sight::lines("5人分追加"),
+                testing::ElementsAre("5ダイヤ消費してフレンド枠を", "5人分追加しました。"));
     EXPECT_EQ(StatusKeeper::Dia, 0);
     EXPECT_EQ(friendCount(), "10");
     tapAll({"OK", "@f_0/Approve", "はい"});
     untilText("さんとフレンドになりました。");
+    EXPECT_THAT(driver::sight::lines("フレンドになりました"), testing::Contains("フレンドになりました。"));
     tapAll({"OK", "@Tab0"});
     untilText("友0");
     EXPECT_EQ(Object::find("myfl_t")->get<Text>().text + "/" + Object::find("jyou_t")->get<Text>().text, "11/15");

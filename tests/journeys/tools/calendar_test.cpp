@@ -100,6 +100,16 @@ TEST_F(CalendarJourney, ShowsEventsAndKeepsAMemoOverARestart) {
     EXPECT_THAT(restarted.lines.back(), testing::HasSubstr("\"バレンタ\""));
 }
 
+TEST_F(CalendarJourney, AnEventThatWrapsKeepsItsWordsWhole) {
+    arrive();
+    tap("@n_bt");
+    tap("@n_bt");
+    untilText("2026 4月");
+    tap("@w2_6/official");
+    untilText("柘榴井 蓮治");
+    EXPECT_THAT(driver::sight::lines("柘榴井 蓮治"), testing::Contains("お誕生日"));
+}
+
 TEST_F(CalendarJourney, AFailedChangeOfMonthLeavesTitleAndMemosWithTheGrid) {
     arrive();
     // The server turns the change of month down.

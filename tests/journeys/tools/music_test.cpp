@@ -72,6 +72,9 @@ struct MusicJourney : driver::Journey {
 TEST_F(MusicJourney, ListsTheAlbumsSongsAndLeadsToStoresVideosAndAShare) {
     arrive();
     tap("OK");
+    EXPECT_THAT(driver::sight::lines("蒼い風のメロディ"), testing::ElementsAre("蒼い風の", "メロディ"));
+    EXPECT_THAT(driver::sight::lines("木漏れ日ワルツ"), testing::ElementsAre("木漏れ日", "ワルツ"));
+    EXPECT_THAT(driver::sight::lines("銀河の向こうへ"), testing::ElementsAre("銀河の", "向こうへ"));
     for (const auto& [line, place] : {std::pair{1, Vec2(-260, 55)}, std::pair{4, Vec2(265, 55)},
                                       std::pair{5, Vec2(-260, -192)}, std::pair{12, Vec2(265, -439)}}) {
         EXPECT_EQ(Vec2(jacket(line)->localPosition()), place) << line;
@@ -103,6 +106,7 @@ TEST_F(MusicJourney, ListsTheAlbumsSongsAndLeadsToStoresVideosAndAShare) {
 
     tap("@ls_2/Share");
     untilText("フレンドに（マシュマロ・ムーン)をシェアしますか？");
+    EXPECT_THAT(driver::sight::lines("マシュマロ・ムーン"), testing::Contains("シェアしますか？"));
     tap("いいえ");
     wait(1);
     tap("@ls_2/Share");
