@@ -44,8 +44,8 @@ Script scriptOf(char32_t c) {
         (c >= 0xff66 && c <= 0xff9f)) {
         return Script::Katakana;
     }
-    if ((c >= 0x3400 && c <= 0x4dbf) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || c >= 0x20000 ||
-        c == U'々' || c == U'〆') {
+    if ((c >= 0x3400 && c <= 0x4dbf) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+        (c >= 0x20000 && c <= 0x3ffff) || c == U'々' || c == U'〆') {
         return Script::Kanji;
     }
     const bool ascii = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/clock.h"
+#include "platform/line_break.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,15 @@ TEST(Text, ReadsLinesNumbersAndEscapesFromOutside) {
     EXPECT_FALSE(text::parseFloat("nan"));
     EXPECT_EQ(text::percentEncode("a+b/あ", "/"), "a%2Bb/%E3%81%82");
     EXPECT_EQ(text::percentDecode("%zz%E3%81%82%4"), "%zzあ%4");
+}
+
+TEST(LineBreak, TakesAnEmojiForASymbolAndARareKanjiForAKanji) {
+    // A joined emoji reaches the rules as one value past the last code point.
+    constexpr char32_t kJoinedEmoji = 0x110000;
+    EXPECT_TRUE(breaksBetweenPhrases(U'湊', kJoinedEmoji, 0));
+    EXPECT_TRUE(breaksBetweenPhrases(kJoinedEmoji, kJoinedEmoji + 1, 0));
+    EXPECT_TRUE(breaksBetweenPhrases(U'湊', U'🎀', 0));
+    EXPECT_FALSE(breaksBetweenPhrases(U'\U00020B9F', U'責', 0));
 }
 
 TEST(Clock, ParsesOnlyDatesThatExist) {
