@@ -16,7 +16,7 @@ std::vector<double> steady(double base, double perRound, int rounds) {
 
 TEST(Growth, PassesOverWhatIsHeldOnlyNowAndThenAndCountsWhatStays) {
     // All of the heap in use, the graphics driver's included, after the 2nd to the 20th of a run of tours, in MB:
-    // what the driver keeps for what it drew last lifts some rounds by up to 35 MB.
+    // what the driver keeps lifts some rounds by up to 35 MB.
     const std::vector<double> measured = {81.0, 86.0,  81.0,  80.1, 80.5, 115.7, 116.2, 81.8, 96.6, 81.1,
                                           81.0, 115.8, 116.3, 89.4, 91.1, 90.9,  97.1,  97.9, 81.8};
     std::vector<double> endsOnALift = steady(80, 0, 19);
