@@ -1,4 +1,5 @@
-// Plays every tour twenty times: the cost of steps and frames in each scene, and what memory does meanwhile.
+// Plays every tour twenty times, or as often as the first argument says: the cost of steps and frames in each scene,
+// and what memory does meanwhile.
 
 #include <malloc.h>
 
@@ -13,6 +14,8 @@
 #include "engine/core/jobs.h"
 #include "engine/core/scene.h"
 #include "platform/log.h"
+#include "tests/bench/growth.h"
+#include "tests/bench/own_heap.h"
 #include "tests/bench/surface.h"
 #include "tests/bench/table.h"
 #include "tests/driver/tours.h"
@@ -22,6 +25,7 @@ namespace bench {
 namespace {
 
 constexpr int kRounds = 20;
+constexpr double kMegabyte = 1 << 20;
 /// Every how many steps a frame is drawn: in the first round to time them, later so that pictures are uploaded.
 constexpr int kStepsPerTimedFrame = 6;
 constexpr int kStepsPerLaterFrame = 60;
@@ -161,32 +165,55 @@ int liveObjects() {
 
 /// What is held while the home menu stands still.
 struct Held {
-    double memory;
+    /// What the app holds on the heap: see `heapOutsideDriver`. Nothing where that cannot be told.
+    std::optional<double> own;
+    /// All of the heap in use, and the pages that the process has, for comparison.
+    double heap;
+    double resident;
     int objects = liveObjects();
     int textures = engine::Texture::liveCount();
 
     static Held now() {
-        // Freed memory that the allocator keeps for later would only blur the comparison.
+        const std::optional<size_t> own = heapOutsideDriver();
+        const struct mallinfo2 heap = mallinfo2();
+        // Freed memory that the allocator keeps for later would only blur the pages.
         malloc_trim(0);
-        return {megabytes("VmRSS:")};
+        return {own ? std::optional(double(*own) / kMegabyte) : std::nullopt,
+                double(heap.uordblks + heap.hblkhd) / kMegabyte, megabytes("VmRSS:")};
     }
 };
 
-void reportMemory(double peak, const Held& second, const Held& last) {
-    const double growth = (last.memory / second.memory - 1) * 100;
+void reportMemory(double peak, std::span<const Held> held) {
     printRow("peak memory over a tour of every feature", fmt::format("{:.0f} MB", peak), "400 MB", peak <= 400);
-    printRow(fmt::format("growth from the 2nd to the {}th tour", kRounds),
-             fmt::format("{:+.1f} %; objects {} to {}, textures {} to {}", growth, second.objects, last.objects,
+    const std::string measure = fmt::format("growth from the 2nd to the {}th tour", held.size());
+    // The first round also makes what is made once: shaders, glyphs, caches.
+    const std::span<const Held> counted = held.subspan(1);
+    std::vector<double> own;
+    for (const Held& round : counted) {
+        if (round.own) own.push_back(*round.own);
+    }
+    if (own.size() != counted.size()) {
+        printRow(measure, "not counted: this build has an allocator of its own", "under 5 %, equal counts", false);
+        return;
+    }
+    const Growth growth(own);
+    const Held& second = counted.front();
+    const Held& last = counted.back();
+    printRow(measure,
+             fmt::format("{:+.1f} % of the heap that the app holds outside the graphics driver, the least of {} tours "
+                         "at either end ({:.1f} to {:.1f} MB); objects {} to {}, textures {} to {}",
+                         growth.percent(), growth.window, growth.from, growth.to, second.objects, last.objects,
                          second.textures, last.textures),
              "under 5 %, equal counts",
-             growth < 5 && second.objects == last.objects && second.textures == last.textures);
+             growth.percent() < 5 && second.objects == last.objects && second.textures == last.textures);
 }
 
 }  // namespace
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
     using namespace bench;
+    const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : kRounds;
     const support::TempFolder folder;
     driver::Driver app({.launch = {.data = folder.path()}});
     platform::logs::setLevel(platform::logs::Level::Error);
@@ -195,14 +222,18 @@ int main() {
 
     double peak = 0;
     std::vector<Held> held;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (const driver::Tour& tour : driver::tours()) tour.play(app);
         app.wait(3);
         stopwatch.drawUntimed();
         if (std::exchange(stopwatch.timing, false)) peak = megabytes("VmHWM:");
         held.push_back(Held::now());
+        const Held& now = held.back();
+        fmt::print(stderr,
+                   "after round {:>3}: the app's heap {:.2f} MB, all of the heap {:.1f} MB, resident {:.1f} MB\n",
+                   round + 1, now.own.value_or(0), now.heap, now.resident);
     }
     stopwatch.report();
-    reportMemory(peak, held[1], held.back());
+    reportMemory(peak, held);
     return engine::faults::count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
