@@ -137,8 +137,8 @@ void FireBaseManager::SignOut() {
     idToken.clear();
     // The push token belongs to the user.
     MessageToken = "none";
-    run(
-        "Forgetting the cloud user failed", [](Client& client) { return client.forgetUser(); }, {}, kCloudLane);
+    const auto forget = [](Client& client) { return client.forgetUser(); };
+    run("Forgetting the cloud user failed", forget, {}, kCloudLane);
 }
 
 void FireBaseManager::GetToken(Done done, Failed failed) {

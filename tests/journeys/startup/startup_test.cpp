@@ -260,16 +260,7 @@ TEST_F(Startup, ADeviceWhoseAccountHasMovedSaysSoAndStartsAsANewUser) {
     home();
     const std::string account = StatusKeeper::UserID;
     ASSERT_EQ(StatusKeeper::UserName, "ひなた");
-    const auto second = driveDevice("second", fmt::format(R"(
-        until scene Title
-        tap データ引継ぎ
-        tap @Code
-        type {}
-        tap @UserId
-        type {}
-        tap 引継ぐ
-        until text 引継ぎ成功しました)",
-                                                          issueTransferCode(), account));
+    const auto second = driveDevice("second", driver::takeOverScript(issueTransferCode(), account));
     ASSERT_TRUE(second) << second;
     const auto unregistered = [&] {
         int count = 0;
