@@ -38,12 +38,17 @@ Result<Record> decode(const Result<std::string>& reply) {
 
 }  // namespace
 
+Result<std::string> Client::anonymousName() {
+    auto realm = decode<Realm>(exchange({.url = server_ + "/auth/realm"}));
+    // A server on this machine changes its port. A remote one must not get another's token by claiming its realm.
+    return with(realm, fmt::format("identity {} {}", http::isLoopback(server_) ? "local" : server_, realm.value.realm));
+}
+
 Result<std::string> Client::signInAnonymously() {
     std::lock_guard lock(anonymousMutex_);
-    auto realm = decode<Realm>(exchange({.url = server_ + "/auth/realm"}));
-    if (!realm) return with(realm, std::string());
-    // A server on this machine changes its port. A remote one must not get another's token by claiming its realm.
-    std::string name = fmt::format("identity {} {}", http::isLoopback(server_) ? "local" : server_, realm.value.realm);
+    auto named = anonymousName();
+    if (!named) return with(named, std::string());
+    const std::string& name = named.value;
 
     if (auto kept = secrets::get(name)) {
         auto resumed = signIn(decode<Identity>({.value = *kept}));
@@ -74,6 +79,18 @@ Result<> Client::changeEmail(const std::string& email, const std::string& passwo
 }
 
 Result<> Client::sendVerificationEmail() { return changeAccount("/auth/verification", {}, {}); }
+
+Result<> Client::forgetUser() {
+    {
+        std::lock_guard lock(mutex_);
+        identity_ = {};
+        idToken_.clear();
+    }
+    std::lock_guard lock(anonymousMutex_);
+    auto name = anonymousName();
+    if (name) secrets::remove(name.value);
+    return with(name);
+}
 
 std::string Client::userId() const { return identity().uid; }
 

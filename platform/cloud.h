@@ -52,6 +52,10 @@ public:
     Result<> changeEmail(const std::string& email, const std::string& password);
     Result<> sendVerificationEmail();
 
+    /// Forgets the signed-in user, and the anonymous one that the credential store keeps for this server, so that the
+    /// next anonymous sign-in makes a new user.
+    Result<> forgetUser();
+
     /// Empty while nobody is signed in.
     std::string userId() const;
 
@@ -84,6 +88,8 @@ private:
     Result<std::string> requestIdToken(const Identity& identity);
     Result<std::string> signIn(const Result<Identity>& identity);
     Result<> changeAccount(std::string_view route, const std::string& email, const std::string& password);
+    /// The name under which the credential store keeps this server's anonymous user.
+    Result<std::string> anonymousName();
     Identity identity() const;
 
     const std::string server_;

@@ -52,6 +52,7 @@ void ModelChange::sendSetModel() {
     const SendModelChangeJson body{
         .idToken = FireBaseManager::Instance().idToken, .kind = "setModel", .changeCode = *code, .oldId = *oldId};
     report("modelChangeCode (setModel) を送ります");
+    APIConnectManager::Instance().expectAnotherUser();
     api::post("modelChangeCode", body, {this, &ModelChange::setModelJson});
 }
 

@@ -69,15 +69,18 @@ struct Sender {
     UserId user;
     crypto::CipherPair pair;
     json::Value body;
+    /// Of a "login", whose account is looked up afterwards.
+    std::string cloudUser;
 };
 
+/// The sender is known before the account is, so that a refusal to find one still reaches the app under the pair.
 std::optional<Sender> senderOfLogin(Context& context, const std::string& data) {
     auto body = decryptBody(data, context.keys.nodePair());
     LoginProof proof;
     if (!body || !json::fromValue(*body, proof, json::Types::Strict)) return std::nullopt;
     auto uid = sessions::cloudUser(context, proof.idToken);
     if (!uid) return std::nullopt;
-    return Sender{sessions::accountFor(context, *uid), context.keys.nodePair(), std::move(*body)};
+    return Sender{0, context.keys.nodePair(), std::move(*body), std::move(*uid)};
 }
 
 std::optional<Sender> senderWithSession(Context& context, const std::string& data, const std::string& userId) {
@@ -98,7 +101,9 @@ HttpResponse answerRequest(Backend& backend, const HttpRequest& request, bool is
     std::string reply;
     auto failure = attempt(backend, [&](Context& context) {
         sender = isLogin ? senderOfLogin(context, data) : senderWithSession(context, data, userId);
-        if (sender) reply = replyWithEnvelope({context, sender->user}, handler, sender->body);
+        if (!sender) return;
+        if (isLogin) sender->user = sessions::accountFor(context, sender->cloudUser);
+        reply = replyWithEnvelope({context, sender->user}, handler, sender->body);
     });
     if (!sender) return signInAgain();
     return {crypto::encrypt(failure ? json::write(*failure) : reply, sender->pair), kPlainText};

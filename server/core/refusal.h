@@ -4,16 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/account.h"
+
 namespace server {
 
 /// The envelope's "error", which the app shows beside the message.
 enum class Error {
-    Invalid = 1,     ///< the request makes no sense
-    NotFound = 2,    ///< no such user, item or gift
-    Shortage = 3,    ///< too few coins, diamonds or credits
-    Already = 4,     ///< owned, paid or done before
-    Limit = 5,       ///< a list is full
-    NotAllowed = 6,  ///< not this user's to have or do
+    Invalid = 1,                    ///< the request makes no sense
+    NotFound = 2,                   ///< no such user, item or gift
+    Shortage = 3,                   ///< too few coins, diamonds or credits
+    Already = 4,                    ///< owned, paid or done before
+    Limit = 5,                      ///< a list is full
+    NotAllowed = 6,                 ///< not this user's to have or do
+    Moved = common::kAccountMoved,  ///< the cloud user's account has gone to another device
 };
 
 /// Ends a request with an envelope error. The message is for the user, in Japanese.

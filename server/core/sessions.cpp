@@ -10,6 +10,7 @@ namespace {
 using platform::crypto::CipherPair;
 
 constexpr std::size_t kLongestUid = 128;
+constexpr const char* kMovedMessage = "この端末のデータは\n別の端末に引き継がれました。";
 
 bool looksLikeUid(std::string_view text) {
     return !text.empty() && text.size() <= kLongestUid &&
@@ -30,6 +31,8 @@ std::optional<UserId> accountOf(Context& context, std::string_view uid) {
 
 UserId accountFor(Context& context, std::string_view uid) {
     if (auto known = accountOf(context, uid)) return *known;
+    // Its device still signs in as before; the app tells its user and starts afresh under a new cloud user.
+    require(!context.db.any("SELECT 1 FROM moved_away WHERE cloud_uid = ?", uid), Error::Moved, kMovedMessage);
     UserId made = users::create(context);
     handOver(context, made, uid);
     return made;
@@ -54,6 +57,10 @@ void begin(Call& call) {
 }
 
 void handOver(Context& context, UserId account, std::string_view uid) {
+    context.db.run(R"(
+        INSERT OR REPLACE INTO moved_away (cloud_uid, moved_at)
+        SELECT cloud_uid, ? FROM users WHERE id = ? AND cloud_uid != ?)",
+                   context.unixNow(), account, uid);
     context.db.run(
         "UPDATE users SET cloud_uid = NULL, sealed_pair = NULL, push_token = NULL WHERE cloud_uid = ? OR id = ?", uid,
         account);

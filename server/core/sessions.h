@@ -11,7 +11,8 @@ std::optional<std::string> cloudUser(const Context& context, std::string_view id
 
 std::optional<UserId> accountOf(Context& context, std::string_view uid);
 
-/// The same, with a new account for a cloud user who has none.
+/// The same, with a new account for a cloud user who has none. Refuses with `Error::Moved`, and makes none, when the
+/// cloud user's account was handed to another one.
 UserId accountFor(Context& context, std::string_view uid);
 
 std::optional<platform::crypto::CipherPair> pairOf(Context& context, UserId user);
@@ -20,7 +21,8 @@ std::optional<platform::crypto::CipherPair> pairOf(Context& context, UserId user
 /// If that reply is lost, the app's next request is answered with "error100" and it signs in again.
 void begin(Call& call);
 
-/// Hands `account` to the cloud user `uid`. Its old owner loses it, and the account that `uid` had is left ownerless.
+/// Hands `account` to the cloud user `uid`. Its old owner loses it and counts as moved away, and the account that
+/// `uid` had is left ownerless.
 void handOver(Context& context, UserId account, std::string_view uid);
 
 }  // namespace server::sessions

@@ -136,11 +136,19 @@ constexpr Sql kRooms = R"(
     );
 )";
 
+// The cloud users whose account a transfer code has taken to another device. They are given no new one.
+constexpr Sql kMovedAway = R"(
+    CREATE TABLE moved_away (
+        cloud_uid TEXT PRIMARY KEY,
+        moved_at INTEGER NOT NULL
+    );
+)";
+
 }  // namespace
 
 void migrate(Db& db, const std::vector<Migration>& ofFeatures) {
     std::vector<Migration> steps = {
-        {"cloud-1", kCloud}, {"users-1", kUsers}, {"social-1", kSocial}, {"rooms-1", kRooms}};
+        {"cloud-1", kCloud}, {"users-1", kUsers}, {"social-1", kSocial}, {"rooms-1", kRooms}, {"users-2", kMovedAway}};
     steps.insert(steps.end(), ofFeatures.begin(), ofFeatures.end());
 
     db.script("CREATE TABLE IF NOT EXISTS migrations (name TEXT PRIMARY KEY)");

@@ -5,6 +5,19 @@
 #include "server/server.h"
 
 namespace driver {
+
+std::string takeOverScript(std::string_view code, std::string_view userId) {
+    return fmt::format(R"(
+        until scene Title
+        tap データ引継ぎ
+        tap @Code
+        type {}
+        tap @UserId
+        type {}
+        tap 引継ぐ
+        until text 引継ぎ成功しました)",
+                       code, userId);
+}
 namespace {
 
 bool launched = false;

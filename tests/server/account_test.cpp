@@ -150,11 +150,35 @@ TEST_F(Transfer, MovesTheAccountAndShutsTheOldDeviceOut) {
     EXPECT_EQ(device.login().get<UserId>("userid"), account);
 
     EXPECT_EQ(old.post("home").text, "error100");
-    EXPECT_NE(old.login().get<UserId>("userid"), account);
 
+    TestUser third = newDevice();
     std::string before = server.snapshot();
-    EXPECT_TRUE(enter(old, code).refused(Error::NotAllowed)) << "a code works once";
+    EXPECT_TRUE(enter(third, code).refused(Error::NotAllowed)) << "a code works once";
     EXPECT_EQ(server.snapshot(), before);
+}
+
+TEST_F(Transfer, TheOldDeviceIsToldAndGetsNoHalfMadeAccount) {
+    TestUser device = newDevice();
+    ASSERT_TRUE(enter(device, issueCode()).ok());
+    const auto users = [&] {
+        int count = 0;
+        server.transact([&](Context& context) { count = context.db.one<int>("SELECT count(*) FROM users").value(); });
+        return count;
+    };
+    const int before = users();
+
+    ASSERT_EQ(old.post("home").text, "error100");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ApiReply again = old.login();
+        EXPECT_TRUE(again.refused(Error::Moved)) << again.text;
+        EXPECT_FALSE(again.has("userid"));
+    }
+    EXPECT_EQ(users(), before) << "its cloud user still signs in, but owns no account";
+    EXPECT_EQ(device.login().get<UserId>("userid"), account);
+
+    TestUser afresh(server);
+    EXPECT_EQ(afresh.login().get<std::string>("userName"), "unkownunkownunkown");
+    EXPECT_EQ(users(), before + 1) << "the new cloud user that the old device takes";
 }
 
 TEST_F(Transfer, SurvivesTheLossOfItsReply) {

@@ -4,12 +4,16 @@
 
 #include "app/backend/api/crypt.h"
 #include "app/backend/api/reply.h"
+#include "app/backend/bundles/bundle_cache.h"
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/frame/dialog/pop_up_manager.h"
 #include "app/frame/scene/scene_router.h"
 #include "app/frame/scene/way_out.h"
 #include "app/frame/sound/sound_manager.h"
+#include "app/frame/state/save_load_manager.h"
+#include "common/account.h"
 #include "engine/core/jobs.h"
+#include "platform/files.h"
 #include "platform/http.h"
 
 namespace app {
@@ -122,7 +126,9 @@ bool APIConnectManager::mayRetry(int kind) {
 }
 
 void APIConnectManager::onReply(const Reply& reply) {
+    if (_keyRetry && reply.envelope.error == common::kAccountMoved) return userMoved(true);
     if (reply.envelope.error >= 1) return refuse(reply.envelope);
+    if (isOfAnotherUser(reply.envelope)) return userMoved(false);
     if (!reply.takeCipherPair()) return failAll();
 
     reply.applyToUserState();
@@ -149,6 +155,37 @@ void APIConnectManager::refuse(const StandardAPI& envelope) {
     GuardOff();
     recoverAfterDialog();
     takeFirst().failed();
+}
+
+bool APIConnectManager::isOfAnotherUser(const StandardAPI& envelope) {
+    if (!_keyRetry) return false;
+    const bool expected = std::exchange(anotherUserExpected_, false);
+    return !expected && envelope.userid && !_userId.empty() && *envelope.userid != _userId;
+}
+
+void APIConnectManager::userMoved(bool cloudUserToo) {
+    logs::info("The account is no longer on this device");
+    GuardOff();
+    for (const Request& request : std::exchange(requests_, {})) request.failed();
+    _keyRetry = false;
+
+    _userId.clear();
+    if (const auto thumbnail = FireBaseManager::thumbnailFile()) files::remove(*thumbnail);
+    if (const auto bundle = bundleCache::fileOf(bundleCache::kInterfaceBundle)) files::remove(*bundle);
+    StatusKeeper::reset();
+    SaveLoadManager::Instance().ForgetAccount();
+    if (cloudUserToo) FireBaseManager::Instance().SignOut();
+    if (SceneRouter* router = SceneRouter::Instance()) router->LookUserId();
+
+    auto& dialogs = PopUpManager::Instance();
+    dialogs.PopUpAlert(kMovedText, kMovedTitle);
+    dialogs.whenDismissed({this, &APIConnectManager::startAsNewUser});
+}
+
+void APIConnectManager::startAsNewUser() {
+    // Anew even from the title, which still shows the old user's picture.
+    if (SceneRouter* router = SceneRouter::Instance()) return router->ReturnTo("Title");
+    ReturnTopMenu();
 }
 
 APIConnectManager::Request APIConnectManager::takeFirst() {

@@ -17,6 +17,9 @@ inline constexpr std::string_view kCommunicationText = "通信環境を\nご確�
 inline constexpr std::string_view kCommunicationTitle = "通信エラー";
 /// The plain reply that asks the app to sign in again.
 inline constexpr std::string_view kSignInExpired = "error100";
+inline constexpr std::string_view kMovedText =
+    "この端末のデータは\n別の端末に引き継がれました。\nはじめからスタートします。";
+inline constexpr std::string_view kMovedTitle = "データ引継ぎ";
 
 /// The client of the app's server. `api::post` is the short way to use it.
 ///
@@ -28,6 +31,9 @@ inline constexpr std::string_view kSignInExpired = "error100";
 /// its own waiting state. After the communication alert, and after a sign-in that was stopped, the app returns to the
 /// title, and the requests that were still waiting fail too. After a refusal the user stays on the screen, unless that
 /// is not ready yet: then the dialog leads to the previous one.
+///
+/// A sign-in that finds the account gone to another device, or that comes back as another user than the one the app
+/// holds, is told to the user. The app then forgets the old user and starts again at the title as a new one.
 class APIConnectManager : public EventDispatcher {
 public:
     /// Receives the reply's JSON text.
@@ -59,6 +65,9 @@ public:
     void communicationAlert();
     /// Goes to the title and stops the music.
     void ReturnTopMenu();
+
+    /// A transfer to this device is under way, so the next sign-in may rightly come back as another user.
+    void expectAnotherUser() { anotherUserExpected_ = true; }
 
     /// Has the request under way sent again after a new sign-in, in place of its next reply.
     void RetryApi();
@@ -103,6 +112,12 @@ private:
     bool mayRetry(int kind);
     void onReply(const Reply& reply);
     void refuse(const StandardAPI& envelope);
+    /// Whether the reply to "login" is not of the user that the app holds.
+    bool isOfAnotherUser(const StandardAPI& envelope);
+    /// Tells the user that the data is on another device, drops every request and forgets the user. With
+    /// `cloudUserToo`, this device's cloud user goes as well, since the server gives it no account any more.
+    void userMoved(bool cloudUserToo);
+    void startAsNewUser();
     bool encrypting() const { return _keyRetry || requests_.front().encrypted; }
 
     /// Ends the request under way and begins the next.
@@ -119,6 +134,7 @@ private:
     /// "login" is under way on the first request's behalf.
     bool _keyRetry = false;
     bool signInAgain_ = false;
+    bool anotherUserExpected_ = false;
     /// HTTP errors and "error100" count together, those of the request's "login" included.
     int _retryCount = 0;
 };

@@ -132,6 +132,15 @@ void FireBaseManager::Login(Done done, Failed failed) {
         kCloudLane);
 }
 
+void FireBaseManager::SignOut() {
+    UserInfo.reset();
+    idToken.clear();
+    // The push token belongs to the user.
+    MessageToken = "none";
+    const auto forget = [](Client& client) { return client.forgetUser(); };
+    run("Forgetting the cloud user failed", forget, {}, kCloudLane);
+}
+
 void FireBaseManager::GetToken(Done done, Failed failed) {
     const auto refresh = [](Client& client) { return client.refreshIdToken(); };
     const auto keep = [this](const std::string& token) {

@@ -48,6 +48,10 @@ public:
     /// `LOGIN_END` or `FAILD_FIREBASE`.
     void Login(Done done = {}, Failed failed = {});
 
+    /// Forgets the signed-in user and the anonymous one that this device keeps, so that the next `Login` without an
+    /// e-mail address makes a new user. It reports nothing; what comes after it waits for it.
+    void SignOut();
+
     /// Puts a fresh token into `idToken`. `GET_TOKEN` or `GET_TOKEN_FAILED`.
     void GetToken(Done done = {}, Failed failed = {});
 

@@ -104,6 +104,8 @@ void Title::sendTransfer() {
                                       .oldId = user_id->text()};
     // The bonus that waits for the home menu belongs to the account that is being given up.
     const auto restore = [bonus = std::exchange(StatusKeeper::loginbonus, {})] { StatusKeeper::loginbonus = bonus; };
+    // Should the reply be lost, the sign-in that makes it good comes back as the account taken over.
+    APIConnectManager::Instance().expectAnotherUser();
     api::post("modelChangeCode", request, {this, &Title::setModelChange}, {this, restore});
 }
 

@@ -57,6 +57,16 @@ std::optional<std::string> SaveLoadManager::GetUserId() const {
 
 void SaveLoadManager::SaveUserId(std::string_view json) { prefs::setString(kLoginRecordKey, json); }
 
+void SaveLoadManager::ForgetAccount() {
+    loginEmail_ = loginPass_ = kNone;
+    secrets::remove(kEmailKey);
+    secrets::remove(kPasswordKey);
+    prefs::remove(kLoginRecordKey);
+    for (const char* key : {RegistrationDraft::kName, RegistrationDraft::kMonth, RegistrationDraft::kArea}) {
+        prefs::remove(key);
+    }
+}
+
 int SaveLoadManager::Push_date(std::string_view key, std::string_view mode) {
     const int value = prefs::getInt(key, 1);
     if (mode == "get") return value;

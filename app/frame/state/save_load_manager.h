@@ -42,6 +42,17 @@ public:
     std::optional<std::string> GetUserId() const;
     void SaveUserId(std::string_view json);
 
+    /// The preferences under which the registration form keeps what was typed while a picker is open.
+    struct RegistrationDraft {
+        static constexpr const char* kName = "user_p";
+        static constexpr const char* kMonth = "birthday_p";
+        static constexpr const char* kArea = "area_p";
+    };
+
+    /// Drops what an account that has gone to another device left: the e-mail address and password, the login record
+    /// and the registration form's draft. The settings of the device stay.
+    void ForgetAccount();
+
     /// A push switch, which is on (1) at first. Mode "get" returns it; "set" turns it over and returns 0.
     int Push_date(std::string_view key, std::string_view mode);
 

@@ -45,6 +45,9 @@ struct StatusKeeper {
     /// Kept until the home menu has shown and cleared it.
     static inline std::vector<PresentData> loginbonus;
     static inline std::vector<PresentData> logingift;
+
+    /// Back to the values above, as for a user whom the app has never seen.
+    static void reset();
 };
 
 }  // namespace app

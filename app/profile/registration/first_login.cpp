@@ -7,6 +7,7 @@
 #include "app/frame/components/switches.h"
 #include "app/frame/dialog/pop_up_manager.h"
 #include "app/frame/kit/kit.h"
+#include "app/frame/state/save_load_manager.h"
 #include "app/profile/registration/start_pickers.h"
 #include "app/profile/roster/talent_data_conveter.h"
 #include "common/profile_limits.h"
@@ -18,9 +19,7 @@ namespace app {
 namespace {
 
 constexpr const char* kTitle = "ユーザー登録";
-constexpr const char* kSavedName = "user_p";
-constexpr const char* kSavedMonth = "birthday_p";
-constexpr const char* kSavedArea = "area_p";
+using Draft = SaveLoadManager::RegistrationDraft;
 
 /// A heading and, below it, a picture button with a caption.
 void buildPick(Object& board, std::string name, float x, std::string heading, Callback<> onClick) {
@@ -67,11 +66,11 @@ void FirstLogin::start() {
     DispatchEvent(VelmorEvent::SCENE_READY);
     _userName = object().child("UiBoard/UserName").get<InputField>();
     _area = object().descendant("Area_L").get<Text>();
-    _userName->setText(prefs::getString(kSavedName));
+    _userName->setText(prefs::getString(Draft::kName));
     Month_down->setOptions(month);
-    Month_down->setValue(prefs::getInt(kSavedMonth));
+    Month_down->setValue(prefs::getInt(Draft::kMonth));
     Area_down->setOptions(area);
-    Area_down->setValue(prefs::getInt(kSavedArea));
+    Area_down->setValue(prefs::getInt(Draft::kArea));
 
     if (const auto* talent = common::talentByCode(StatusKeeper::CharaId)) {
         showPick("ButtonMan", "Talent_Icons/tr" + talent->code, talent->name);
@@ -90,9 +89,9 @@ void FirstLogin::showPick(std::string_view button, const std::string& picturePat
 }
 
 void FirstLogin::leaveFor(std::string_view eventName) {
-    prefs::setString(kSavedName, _userName->text());
-    prefs::setInt(kSavedMonth, Month_down->value());
-    prefs::setInt(kSavedArea, Area_down->value());
+    prefs::setString(Draft::kName, _userName->text());
+    prefs::setInt(Draft::kMonth, Month_down->value());
+    prefs::setInt(Draft::kArea, Area_down->value());
     DispatchEvent(eventName);
 }
 

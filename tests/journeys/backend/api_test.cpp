@@ -163,6 +163,57 @@ TEST_F(Api, AScreenThatCannotBeBuiltLeadsBackAndThenToTheTitle) {
     untilScene("Title");
 }
 
+TEST_F(Api, AnAccountGoneToAnotherDeviceIsToldAndTheCloudUserForgotten) {
+    boot();
+    client().Login({});
+    settle();
+    const std::string user = StatusKeeper::UserID, cloudUser = FireBaseManager::Instance().GetUserId();
+    ASSERT_FALSE(cloudUser.empty());
+
+    fakeNext("/login", reply(R"({"error":7,"message":"移りました"})"));
+    client().Login(note<const std::string&>("signed in"));
+    post("home");
+    untilText("別の端末に引き継がれました");
+    EXPECT_THAT(heard, ElementsAre("home failed"));
+    EXPECT_TRUE(client()._userId.empty());
+    EXPECT_EQ(StatusKeeper::UserName, StatusKeeper::kUnknownName);
+    EXPECT_FALSE(SaveLoadManager::Instance().GetUserId());
+    dismiss(dialogs().AlertObj);
+    untilScene("Title");
+
+    client().Login(note<const std::string&>("signed in"));
+    settle();
+    EXPECT_THAT(heard, ElementsAre("home failed", "signed in"));
+    EXPECT_NE(FireBaseManager::Instance().GetUserId(), cloudUser) << "as on a device never seen";
+    EXPECT_NE(StatusKeeper::UserID, user);
+}
+
+TEST_F(Api, ASignInAsAnotherUserIsToldUnlessATransferIsUnderWay) {
+    bootSignedIn();
+    const std::string user = StatusKeeper::UserID;
+    // An id without a session, whose next request signs in again and comes back as the cloud user's account.
+    const std::string other = "99";
+
+    client()._userId = other;
+    client().expectAnotherUser();
+    post("home");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("home"));
+    EXPECT_FALSE(dialogs().showing());
+
+    client()._userId = other;
+    StatusKeeper::UserName = "ひかり";
+    post("home");
+    untilText("別の端末に引き継がれました");
+    EXPECT_THAT(heard, ElementsAre("home", "home failed"));
+    EXPECT_EQ(StatusKeeper::UserName, StatusKeeper::kUnknownName);
+    dismiss(dialogs().AlertObj);
+    untilScene("Title");
+    post("home");
+    settle();
+    EXPECT_EQ(StatusKeeper::UserID, user) << "this cloud user keeps its account";
+}
+
 TEST_F(Api, TheEnvelopeCopiesOnlyWhatItCarries) {
     bootSignedIn();
     const std::string key = Crypt::KEY();

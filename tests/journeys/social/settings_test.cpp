@@ -227,16 +227,7 @@ TEST_F(SettingsScreen, TheCodeThatItShowsMovesTheAccount) {
     untilText("必ずメモ");
     const std::string id = option().user_id->text, code = option().mc_code->text;
     const std::string owner = stored("SELECT cloud_uid FROM users WHERE id = ?");
-    const auto moved = driveDevice("new", fmt::format(R"(
-        until scene Title
-        tap データ引継ぎ
-        tap @Code
-        type {}
-        tap @UserId
-        type {}
-        tap 引継ぐ
-        until text 引継ぎ成功しました)",
-                                                      code, id));
+    const auto moved = driveDevice("new", driver::takeOverScript(code, id));
     ASSERT_TRUE(moved) << moved;
     EXPECT_NE(stored("SELECT cloud_uid FROM users WHERE id = ?"), owner);
 }

@@ -4,10 +4,14 @@
 #include "app/backend/bundles/bundle_cache.h"
 #include "app/backend/cloud/fire_base_manager.h"
 #include "app/frame/startup/loading.h"
+#include "app/frame/state/save_load_manager.h"
+#include "common/roster.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/text.h"
+#include "server/core/call.h"
+#include "server/server.h"
 #include "tests/driver/journey.h"
 
 namespace app {
@@ -259,6 +263,46 @@ TEST_F(Startup, AnAccountMovesToASecondDevice) {
     ASSERT_TRUE(second);
     EXPECT_THAT(second.lines.back(), testing::Not(HasSubstr("ログインボーナス"))) << "the account has had today's";
     EXPECT_THAT(second.log, testing::Not(HasSubstr(code)));
+}
+
+TEST_F(Startup, ADeviceWhoseAccountHasMovedSaysSoAndStartsAsANewUser) {
+    fillInForm();
+    tap("登録する");
+    tap("はい");
+    home();
+    const std::string account = StatusKeeper::UserID;
+    ASSERT_EQ(StatusKeeper::UserName, "ひなた");
+    const auto second = driveDevice("second", driver::takeOverScript(issueTransferCode(), account));
+    ASSERT_TRUE(second) << second;
+    const auto unregistered = [&] {
+        int count = 0;
+        app().server().transact([&](server::Context& context) {
+            count = context.db.one<int>("SELECT count(*) FROM users WHERE registered_at IS NULL").value();
+        });
+        return count;
+    };
+    const int halfMade = unregistered();
+
+    tap("カレンダー");
+    untilText("別の端末に引き継がれました");
+    EXPECT_TRUE(sees("データ引継ぎ"));
+    tap("OK");
+    untilScene("Title");
+    EXPECT_EQ(StatusKeeper::UserName, StatusKeeper::kUnknownName);
+    EXPECT_EQ(StatusKeeper::CharaId, common::kNoTalent);
+    EXPECT_TRUE(StatusKeeper::UserID.empty());
+    EXPECT_EQ(StatusKeeper::Coin, 200);
+    EXPECT_EQ(StatusKeeper::FriendCount, 0);
+    EXPECT_FALSE(bundleCache::has(bundleCache::kInterfaceBundle));
+    EXPECT_FALSE(SaveLoadManager::Instance().GetUserId());
+
+    passTitle();
+    untilScene("FirstLogin");
+    home();
+    EXPECT_NE(StatusKeeper::UserID, account);
+    EXPECT_EQ(StatusKeeper::UserName, "こはる");
+    EXPECT_FALSE(sees("ひなた"));
+    EXPECT_EQ(unregistered(), halfMade) << "the new user is the one that registered";
 }
 
 TEST_F(Startup, TheDeveloperTransferSampleMovesAnAccountWithAnIssuedCode) {
