@@ -182,7 +182,8 @@ bool KeptScreen::update(const Place& place, bool whole) {
         now_->renderPictures(*shown, whole);
         return GlyphAtlas::instance().stamp() == atlas;
     };
-    if (!gatherAndRender() && !gatherAndRender()) {
+    drewAllAtOnce_ = !gatherAndRender() && !gatherAndRender();
+    if (drewAllAtOnce_) {
         drawAllAtOnce();
         damage_ = {surface};
         lastShown_ = false;
