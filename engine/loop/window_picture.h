@@ -21,6 +21,7 @@ public:
 
     /// Whether the picture is kept in the window itself.
     bool inWindow() const { return !screen_->picture(); }
+    const KeptScreen& screen() const { return *screen_; }
 
 private:
     platform::Window& window_;
