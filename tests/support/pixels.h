@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
 namespace platform {
@@ -63,14 +62,6 @@ inline Difference between(const platform::Picture& a, const platform::Picture& b
         }
     }
     return difference;
-}
-
-/// The whole surface that the screen's picture lies in, bars included, with all of it drawn afresh: what a window of
-/// that size should show.
-inline platform::Picture drawnWhole(const engine::KeptScreen::Place& place) {
-    engine::KeptScreen whole(engine::Texture::renderTarget(place.surfaceSize.x, place.surfaceSize.y));
-    whole.update(place, true);
-    return whole.picture()->read();
 }
 
 }  // namespace support

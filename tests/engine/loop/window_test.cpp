@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "platform/window.h"
-#include "tests/support/pixels.h"
+#include "tests/support/window_pixels.h"
 #include "tests/support/world_test_base.h"
 #include "tests/support/x_window.h"
 
@@ -186,17 +186,8 @@ protected:
 
     /// Expects the window to show, bars and all, what a whole redraw at the same place draws.
     void expectShowsAWholeRedraw(std::string_view when) {
-        const platform::Window::Area area = window.screenArea();
-        platform::Picture whole = support::drawnWhole({area.origin, area.size, area.windowSize});
-        // The window is opaque, as what it shows.
-        for (platform::Rgba& pixel : whole.pixels) pixel.a = 255;
         const platform::Picture shown = x.read();
-        ASSERT_EQ(glm::ivec2(shown.width, shown.height), area.windowSize) << when;
-        const support::Difference difference = support::between(shown, whole);
-        EXPECT_EQ(difference.pixels, 0) << when << ", in a window of " << area.windowSize.x << " × "
-                                        << area.windowSize.y << ", between (" << difference.min.x << ", "
-                                        << difference.min.y << ") and (" << difference.max.x << ", " << difference.max.y
-                                        << ") from the top left";
+        EXPECT_EQ(support::differencesFromWhole(window, x, shown), "") << when;
     }
 
     WindowPicture picture{window};
@@ -260,6 +251,10 @@ TEST_F(KeptInTheWindow, ShowsAllOfAFrameWhoseGlyphsTheAtlasCannotHold) {
         text.style.size = size;
         text.color = Color::hex(0x40a0ff, 0.1f);
     }
+    // Its rounded corners are worked out per pixel.
+    auto& rounded = box({300, 200}, {150, 500}).add<Image>();
+    rounded.color = Color::hex(0x80ff80);
+    rounded.cornerRadius = 60;
     // Drawn last, in a small clip, whose scissor the drawing leaves behind.
     Object& corner = box({40, 40}, {-300, 600});
     corner.add<Mask>();
