@@ -45,8 +45,6 @@ TEST_P(KeptWindow, ShowsWhatAWholeRedrawDrawsThere) {
                 const platform::Picture shown = x.read();
                 const std::string differences = support::differencesFromWhole(*window, x, shown);
                 if (differences.empty()) return;
-                if (const char* debug = std::getenv("KWDEBUG"))
-                    std::ofstream(debug, std::ios::binary) << platform::encodePng(shown);
                 throw driver::Error(fmt::format("in {}, resized {} times and hidden {}, after {} comparisons, {}",
                                                 app.scene(), resized, hidden, compared, differences));
             };
