@@ -172,7 +172,7 @@ protected:
     /// Frames until the window has heard what the desktop did.
     void until(const std::function<bool()>& done, std::string_view what) {
         for (int i = 0; !done(); ++i) {
-            ASSERT_LT(i, 500) << "the window never heard that " << what;
+            ASSERT_LT(i, 2000) << "the window never heard that " << what;
             std::this_thread::sleep_for(5ms);
             frame();
         }

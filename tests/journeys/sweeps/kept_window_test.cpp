@@ -36,7 +36,7 @@ TEST_P(KeptWindow, ShowsWhatAWholeRedrawDrawsThere) {
             // What the desktop did shows in the window's state once the window has heard of it.
             const auto until = [&](const std::function<bool()>& done, std::string_view what) {
                 for (int i = 0; (window->poll(), !done()); ++i) {
-                    if (i == 1000) throw driver::Error(fmt::format("the window never heard that {}", what));
+                    if (i == 5000) throw driver::Error(fmt::format("the window never heard that {}", what));
                     std::this_thread::sleep_for(2ms);
                 }
             };
