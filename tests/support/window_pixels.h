@@ -37,13 +37,13 @@ inline constexpr int kShadesOfThePlainWay = 2;
 inline std::string differencesFromWhole(platform::Window& window, const XWindow& x, const platform::Picture& shown) {
     const auto differences = [&](const platform::Picture& whole, int levels, std::string_view way) -> std::string {
         if (shown.width != whole.width || shown.height != whole.height) {
-            return fmt::format("{} × {} pixels are shown of {} × {}", shown.width, shown.height, whole.width,
+            return fmt::format("{}x{} pixels are shown of {}x{}", shown.width, shown.height, whole.width,
                                whole.height);
         }
         const Difference difference = between(shown, whole, levels);
         if (difference.pixels == 0) return {};
         return fmt::format(
-            "in a window of {} × {}, {} pixels differ from it drawn whole {}, between ({}, {}) and "
+            "in a window of {}x{}, {} pixels differ from it drawn whole {}, between ({}, {}) and "
             "({}, {}) from the top left",
             shown.width, shown.height, difference.pixels, way, difference.min.x, difference.min.y, difference.max.x,
             difference.max.y);

@@ -264,5 +264,21 @@ TEST_F(KeptInTheWindow, ShowsAllOfAFrameWhoseGlyphsTheAtlasCannotHold) {
     expectShowsAWholeRedraw("drawn all at once");
 }
 
+TEST_F(KeptInTheWindow, RoundsCornersAlikeInItAndInATextureOfItsSizeDrawnNext) {
+    // As in a frame drawn all at once into a texture. A rasteriser has been seen to count the rows of a fragment's
+    // position from the wrong end in the first drawing into a texture of the window's size after one into the window.
+    resize({375, 667});
+    auto& rounded = box({500, 300}, {-60, 350}).add<Image>();
+    rounded.color = Color::hex(0x80ff80);
+    rounded.cornerRadius = 50;
+    frame();
+    const platform::Window::Area area = window.screenArea();
+    KeptScreen inTexture(Texture::renderTarget(area.windowSize.x, area.windowSize.y));
+    inTexture.update({area.origin, area.size, area.windowSize}, true);
+    platform::Picture drawn = inTexture.picture()->read();
+    for (platform::Rgba& pixel : drawn.pixels) pixel.a = 255;
+    EXPECT_EQ(support::between(x.read(), drawn).pixels, 0);
+}
+
 }  // namespace
 }  // namespace engine
