@@ -37,8 +37,7 @@ inline constexpr int kShadesOfThePlainWay = 2;
 inline std::string differencesFromWhole(platform::Window& window, const XWindow& x, const platform::Picture& shown) {
     const auto differences = [&](const platform::Picture& whole, int levels, std::string_view way) -> std::string {
         if (shown.width != whole.width || shown.height != whole.height) {
-            return fmt::format("{}x{} pixels are shown of {}x{}", shown.width, shown.height, whole.width,
-                               whole.height);
+            return fmt::format("{}x{} pixels are shown of {}x{}", shown.width, shown.height, whole.width, whole.height);
         }
         const Difference difference = between(shown, whole, levels);
         if (difference.pixels == 0) return {};
