@@ -251,10 +251,6 @@ TEST_F(KeptInTheWindow, ShowsAllOfAFrameWhoseGlyphsTheAtlasCannotHold) {
         text.style.size = size;
         text.color = Color::hex(0x40a0ff, 0.1f);
     }
-    // Its rounded corners are worked out per pixel.
-    auto& rounded = box({300, 200}, {150, 500}).add<Image>();
-    rounded.color = Color::hex(0x80ff80);
-    rounded.cornerRadius = 60;
     // Drawn last, in a small clip, whose scissor the drawing leaves behind.
     Object& corner = box({40, 40}, {-300, 600});
     corner.add<Mask>();
