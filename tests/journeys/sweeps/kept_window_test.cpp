@@ -1,6 +1,7 @@
 // Plays every tour in a real window on a virtual display, drawn as the main loop draws it, and at random steps
-// compares what the display shows of the window with the same place drawn whole, bars included: they must be the
-// same, pixel for pixel. Now and then the window is resized, or hidden and shown again, as a desktop would.
+// compares what the display shows of the window with the window drawn whole, bars included: pixel for pixel as the
+// window keeps its picture, and within a shade or two the plain way, which shares none of that code. Now and then the
+// window is resized, or hidden and shown again, as a desktop would.
 
 #include <random>
 
