@@ -4,11 +4,10 @@
 #include "engine/core/step_time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
+#include "engine/loop/window_picture.h"
 #include "platform/log.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 #include <utility>
 
@@ -24,10 +23,7 @@ constexpr auto kBackgroundPollInterval = 100ms;
 
 class MainLoop {
 public:
-    explicit MainLoop(platform::Window& window)
-        : window_(window),
-          screen_(window.showsOnlyWhatIsFlushed() ? std::make_unique<KeptScreen>(nullptr)
-                                                  : std::make_unique<KeptScreen>()) {}
+    explicit MainLoop(platform::Window& window) : window_(window), picture_(window) {}
 
     void run() {
         for (readWindow(); !window_.closeRequested(); readWindow()) {
@@ -68,24 +64,15 @@ private:
         }
     }
 
-    /// Presents a frame only when the picture changed, or the window lost what it showed.
     void draw() {
-        const platform::Window::Area area = window_.screenArea();
-        const bool exposed = window_.takeExposed() || area.windowSize != windowSize_;
-        windowSize_ = area.windowSize;
-        if (!screen_->update({area.origin, area.size, area.windowSize}, exposed) && !exposed) return;
-        screen_->show(exposed || !window_.keepsPicture());
-        window_.present();
-        if (!std::exchange(shown_, true)) platform::logs::info("the first frame is up");
+        if (picture_.draw() && !std::exchange(shown_, true)) platform::logs::info("the first frame is up");
     }
 
     platform::Window& window_;
     Clock::time_point nextStep_ = Clock::now();
     bool inBackground_ = false;
     bool shown_ = false;
-    /// Kept in the window itself where that shows no half-drawn frame; otherwise in a texture, copied when it changes.
-    std::unique_ptr<KeptScreen> screen_;
-    glm::ivec2 windowSize_{0};
+    WindowPicture picture_;
     std::optional<Rect> textArea_;
 };
 

@@ -20,16 +20,25 @@ layout(location = 2) in vec4 pointColor;
 uniform vec4 viewport;
 out vec2 uv;
 out vec4 color;
+out vec2 pixel;
 
 void main() {
     uv = pointUv;
     color = pointColor;
+    pixel = position;
     gl_Position = vec4((position - viewport.xy) / viewport.zw * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr std::string_view kFragmentShader = R"(
 in vec2 uv;
 in vec4 color;
+// Where the fragment lies in the pixels that the list was gathered in. Not gl_FragCoord, whose rows a software
+// rasteriser has been seen to count from the wrong end on the first drawing into a texture of the window's size
+// after drawing into the window.
+in vec2 pixel;
+
+// The centre of the pixel, as gl_FragCoord gives it, whichever way the rasteriser walked the triangle.
+vec2 pixelCentre() { return floor(pixel) + 0.5; }
 uniform sampler2D picture;
 uniform vec2 hueShift;  // Sixths of a turn downward, and the factor for saturation.
 uniform vec4 clipBox;   // The centre, and the half size less the radius.
@@ -98,7 +107,7 @@ void main() {
     result.rgb = shifted(result.rgb);
 #endif
 #if ROUNDED
-    float outside = length(max(abs(gl_FragCoord.xy - clipBox.xy) - clipBox.zw, 0.0)) - clipRadius;
+    float outside = length(max(abs(pixelCentre() - clipBox.xy) - clipBox.zw, 0.0)) - clipRadius;
     result *= clamp(0.5 - outside, 0.0, 1.0);
 #endif
 })";
@@ -409,7 +418,7 @@ void Batcher::apply(const Material& material, const Rect& within, Vec2 shift) co
     if (shifted) glUniform2f(program.hueShift, material.hueShift.hue / 60, material.hueShift.saturation);
     if (clip.radius > 0) {
         const Vec2 reach = clip.rounded.size() / 2.f - clip.radius;
-        const Vec2 centre = clip.rounded.centre() + shift;
+        const Vec2 centre = clip.rounded.centre();
         glUniform4f(program.clipBox, centre.x, centre.y, reach.x, reach.y);
         glUniform1f(program.clipRadius, clip.radius);
     }

@@ -185,7 +185,8 @@ bool KeptScreen::update(const Place& place, bool whole) {
         now_->renderPictures(*shown, whole);
         return GlyphAtlas::instance().clearings() == atlas;
     };
-    if (!gatherAndRender() && !gatherAndRender()) {
+    drewAllAtOnce_ = !gatherAndRender() && !gatherAndRender();
+    if (drewAllAtOnce_) {
         drawAllAtOnce();
         damage_ = {surface};
         lastShown_ = false;

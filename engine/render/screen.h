@@ -50,6 +50,10 @@ public:
     /// with black about it, when `whole`. Otherwise there is nothing to put.
     void show(bool whole) const;
 
+    /// Whether the last update could not keep its frame's list, whose glyphs the atlas could not hold, and so drew the
+    /// views as they were gathered, all of them.
+    bool drewAllAtOnce() const { return drewAllAtOnce_; }
+
     /// The picture as it stands.
     Picture read() const;
     /// The texture that keeps the picture, its own or the surface; null where it is kept in the window.
@@ -72,6 +76,7 @@ private:
     bool lastShown_ = false;
     /// What the last update drew, in disjoint rectangles of the picture.
     std::vector<Rect> damage_;
+    bool drewAllAtOnce_ = false;
 };
 
 /// Draws the captures started since the last frame, and reads back those that the driver has drawn since. `drawScreen`

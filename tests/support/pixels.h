@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/render/texture.h"
 
 namespace platform {
@@ -36,6 +38,30 @@ inline engine::Rect inkOf(const platform::Picture& picture, platform::Rgba backg
         }
     }
     return ink;
+}
+
+/// How many pixels differ, and the rectangle that holds them, from the top left.
+struct Difference {
+    int pixels = 0;
+    glm::ivec2 min{std::numeric_limits<int>::max()}, max{-1};
+};
+
+/// The pixels of two pictures of one size that differ by more than `levels` in any channel.
+inline Difference between(const platform::Picture& a, const platform::Picture& b, int levels = 0) {
+    const auto near = [levels](platform::Rgba p, platform::Rgba q) {
+        return std::abs(p.r - q.r) <= levels && std::abs(p.g - q.g) <= levels && std::abs(p.b - q.b) <= levels &&
+               std::abs(p.a - q.a) <= levels;
+    };
+    Difference difference;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (near(a.at(x, y), b.at(x, y))) continue;
+            ++difference.pixels;
+            difference.min = glm::min(difference.min, {x, y});
+            difference.max = glm::max(difference.max, {x, y});
+        }
+    }
+    return difference;
 }
 
 }  // namespace support

@@ -3,11 +3,13 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/loop/window_picture.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "platform/window.h"
-#include "tests/support/daemon.h"
+#include "tests/support/window_pixels.h"
 #include "tests/support/world_test_base.h"
+#include "tests/support/x_window.h"
 
 namespace engine {
 namespace {
@@ -28,12 +30,8 @@ protected:
     }
 
     static platform::Window open() {
-        // Started only here, so that listing the tests needs no display. It names its display once it takes clients.
-        static const support::Daemon display(
-            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        setenv("DISPLAY", (":" + display.firstLine()).c_str(), true);
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("WAYLAND_DISPLAY");
+        // Started only here, so that listing the tests needs no display.
+        support::useVirtualDisplay();
         return platform::Window({.title = kTitle, .screenSize = kScreenSize});
     }
 
@@ -84,9 +82,9 @@ protected:
         pump();
     }
 
-    /// A child of the canvas that takes touches, its centre `offset` from the screen's.
-    Object& box(Vec2 size, Vec2 offset) {
-        Object& object = canvas.addChild("box");
+    /// A child of the canvas, or of `parent`, that takes touches, its centre `offset` from its parent's.
+    Object& box(Vec2 size, Vec2 offset, Object* parent = nullptr) {
+        Object& object = (parent ? *parent : canvas).addChild("box");
         object.sizeDelta = size;
         object.anchoredPosition = offset;
         object.add<TouchArea>();
@@ -158,6 +156,124 @@ TEST_F(RealWindow, TellsWhenItGoesToTheBackgroundAndComesBack) {
     command("xdotool windowmap --sync " + id);
     pump();
     EXPECT_FALSE(window.inBackground());
+}
+
+/// The picture kept as the main loop keeps it, and read back from the X server, which shows it.
+class KeptInTheWindow : public RealWindow {
+protected:
+    /// A frame as the main loop makes it: it hears the window, and steps and draws unless the window is hidden.
+    void frame() {
+        for (auto& event : window.poll()) input::post(std::move(event));
+        if (window.inBackground()) return;
+        step();
+        picture.draw();
+    }
+
+    /// Frames until the window has heard what the desktop did.
+    void until(const std::function<bool()>& done, std::string_view what) {
+        for (int i = 0; !done(); ++i) {
+            ASSERT_LT(i, 2000) << "the window never heard that " << what;
+            std::this_thread::sleep_for(5ms);
+            frame();
+        }
+        frame();
+    }
+
+    void resize(glm::ivec2 size) {
+        x.resize(size);
+        until([&] { return window.screenArea().windowSize == size; }, "it was resized");
+    }
+
+    /// Expects the window to show, bars and all, what a whole redraw at the same place draws.
+    void expectShowsAWholeRedraw(std::string_view when) {
+        const platform::Picture shown = x.read();
+        EXPECT_EQ(support::differencesFromWhole(window, x, shown), "") << when;
+    }
+
+    WindowPicture picture{window};
+    const support::XWindow x;
+};
+
+TEST_F(KeptInTheWindow, ShowsWhatAWholeRedrawDrawsThereAsItChangesIsResizedAndComesBack) {
+    ASSERT_TRUE(window.showsOnlyWhatIsFlushed()) << "a virtual display draws in software into its one buffer";
+    ASSERT_TRUE(picture.inWindow());
+
+    auto& panel = box({500, 300}, {-60, 350}).add<Image>();
+    panel.sprite = Texture::fromPicture({4, 4, {0, 170, 255, 255}});
+    panel.cornerRadius = 50;
+    Object& strip = box({420, 110}, {0, -150});
+    strip.add<Mask>();
+    auto& text = box({640, 100}, {60, 0}, &strip).add<Text>();
+    text.text = "news of the day";
+    text.style.size = 60;
+    // Half off the screen, where it must not spill into the bars.
+    auto& edge = box({200, 200}, {375, -667}).add<Image>();
+    edge.color = Color::hex(0xff8800);
+    frame();
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            panel.object().anchoredPosition = {40, 300};
+        },
+        [&] { panel.color = Color::hex(0x80ff80); },
+        [&] { text.text = "news of the night"; },
+        [&] {
+            edge.object().anchoredPosition = {-375, 667};
+        },
+        [&] {
+            panel.sprite.texture->update({4, 4, {255, 0, 0, 255}});
+        },
+    };
+    // As it opened, with bars at the sides, at the top and bottom, and none.
+    for (const glm::ivec2 size : {glm::ivec2(0), {900, 700}, {500, 1000}, {375, 667}}) {
+        if (size != glm::ivec2(0)) resize(size);
+        expectShowsAWholeRedraw("once resized");
+        for (size_t i = 0; i < changes.size(); ++i) {
+            changes[i]();
+            frame();
+            expectShowsAWholeRedraw(fmt::format("after change {}", i));
+        }
+    }
+
+    x.hide();
+    until([&] { return window.inBackground(); }, "it was hidden");
+    x.show();
+    until([&] { return !window.inBackground(); }, "it was shown");
+    expectShowsAWholeRedraw("shown again");
+}
+
+TEST_F(KeptInTheWindow, ShowsAllOfAFrameWhoseGlyphsTheAtlasCannotHold) {
+    // No bars, which are cleared over all of the window. Its pixels are half the screen's units.
+    resize({375, 667});
+    for (float size = 400; size < 640; size += 2) {
+        auto& text = box({700, 700}, {0, size / 2 - 260}).add<Text>();
+        text.text = "■";
+        text.style.size = size;
+        text.color = Color::hex(0x40a0ff, 0.1f);
+    }
+    // Drawn last, in a small clip, whose scissor the drawing leaves behind.
+    Object& corner = box({40, 40}, {-300, 600});
+    corner.add<Mask>();
+    box({80, 80}, {0, 0}, &corner).add<Image>().color = Color::hex(0xff8800);
+    frame();
+    ASSERT_TRUE(picture.screen().drewAllAtOnce()) << "the glyphs fit in the atlas after all";
+    expectShowsAWholeRedraw("drawn all at once");
+}
+
+TEST_F(KeptInTheWindow, RoundsCornersAlikeInItAndInATextureOfItsSizeDrawnNext) {
+    // As in a frame drawn all at once into a texture. A rasteriser has been seen to count the rows of a fragment's
+    // position from the wrong end in the first drawing into a texture of the window's size after one into the window.
+    resize({375, 667});
+    auto& rounded = box({500, 300}, {-60, 350}).add<Image>();
+    rounded.color = Color::hex(0x80ff80);
+    rounded.cornerRadius = 50;
+    frame();
+    const platform::Window::Area area = window.screenArea();
+    KeptScreen inTexture(Texture::renderTarget(area.windowSize.x, area.windowSize.y));
+    inTexture.update({area.origin, area.size, area.windowSize}, true);
+    platform::Picture drawn = inTexture.picture()->read();
+    for (platform::Rgba& pixel : drawn.pixels) pixel.a = 255;
+    EXPECT_EQ(support::between(x.read(), drawn).pixels, 0);
 }
 
 }  // namespace

@@ -127,14 +127,22 @@ TEST_F(KeptScreenTest, DrawsAFrameWhoseGlyphsTheAtlasCannotHoldWholeAtItsPlace) 
         text.style.size = size;
         text.color = Color::hex(0x40a0ff, 0.1f);
     }
+    // Drawn last, in a small clip, whose scissor the drawing leaves behind.
+    auto& corner = box(canvas, {40, 40}, {-300, 600});
+    corner.add<Mask>();
+    box(corner, {80, 80}).add<Image>().color = Color::hex(0xff8800);
     step();
     const glm::ivec2 pictureSize(kScreenSize);
-    const glm::ivec2 surfaceSize = pictureSize + glm::ivec2(40, 0);
-    const auto surface = Texture::renderTarget(surfaceSize.x, surfaceSize.y);
-    KeptScreen kept(surface);
-    EXPECT_TRUE(kept.update({{20, 0}, pictureSize, surfaceSize}));
-    EXPECT_EQ(kept.read().pixels, captureScreen().pixels);
-    EXPECT_EQ(surface->read().at(0, 0), (platform::Rgba{0, 0, 0, 255}));
+    // With bars about it, and filling its surface, where nothing about it is cleared.
+    for (const int bars : {40, 0}) {
+        const glm::ivec2 surfaceSize = pictureSize + glm::ivec2(bars, 0);
+        const auto surface = Texture::renderTarget(surfaceSize.x, surfaceSize.y);
+        KeptScreen kept(surface);
+        EXPECT_TRUE(kept.update({{bars / 2, 0}, pictureSize, surfaceSize}));
+        ASSERT_TRUE(kept.drewAllAtOnce()) << "the glyphs fit in the atlas after all";
+        EXPECT_EQ(kept.read().pixels, captureScreen().pixels) << bars << " pixels of bars";
+        EXPECT_EQ(surface->read().at(0, 0), (platform::Rgba{0, 0, 0, 255})) << bars << " pixels of bars";
+    }
 }
 
 TEST(Changes, AreFoundBetweenWhatIsAlikeAtBothEnds) {

@@ -10,6 +10,7 @@
 #include "app/prelude.h"
 #include "engine/render/screen.h"
 #include "tests/journeys/sweeps/sweep_test_base.h"
+#include "tests/support/pixels.h"
 
 namespace app {
 namespace {
@@ -19,30 +20,6 @@ constexpr unsigned kStepsPerComparison = 40;
 
 /// How far the shades of a picture drawn at another origin may stray, in levels of a channel.
 constexpr int kShadesAtAnotherOrigin = 2;
-
-/// How many pixels differ, and the rectangle that holds them.
-struct Difference {
-    int pixels = 0;
-    glm::ivec2 min{std::numeric_limits<int>::max()}, max{-1};
-};
-
-/// By more than `levels` in any channel.
-Difference between(const Picture& a, const Picture& b, int levels = 0) {
-    const auto near = [levels](platform::Rgba p, platform::Rgba q) {
-        return std::abs(p.r - q.r) <= levels && std::abs(p.g - q.g) <= levels && std::abs(p.b - q.b) <= levels &&
-               std::abs(p.a - q.a) <= levels;
-    };
-    Difference difference;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            if (near(a.at(x, y), b.at(x, y))) continue;
-            ++difference.pixels;
-            difference.min = glm::min(difference.min, {x, y});
-            difference.max = glm::max(difference.max, {x, y});
-        }
-    }
-    return difference;
-}
 
 using ChangeTracking = driver::TourSweep;
 
@@ -56,7 +33,7 @@ TEST_P(ChangeTracking, KeepsThePictureThatAWholeRedrawMakes) {
         std::mt19937 dice(std::hash<std::string_view>()(GetParam().name));
         int compared = 0;
         const auto check = [&](const Picture& tracked, const Picture& whole, std::string_view where, int levels = 0) {
-            const Difference difference = between(tracked, whole, levels);
+            const support::Difference difference = support::between(tracked, whole, levels);
             if (difference.pixels == 0) return;
             std::ofstream(evidence, std::ios::binary) << platform::encodePng(tracked);
             throw driver::Error(

@@ -18,7 +18,9 @@ protected:
     /// The one tour that begins with an empty device; the others begin at the home menu.
     bool fromTheStart() const { return GetParam().play == goHome; }
 
-    support::Forked::Result onACopy(const std::function<std::string(Driver&)>& play) {
+    /// Plays in a process of its own on a copy of the device. `first` runs there before the app starts.
+    support::Forked::Result onACopy(const std::function<std::string(Driver&)>& play,
+                                    const std::function<void()>& first = {}) {
         namespace fs = std::filesystem;
         const fs::path from = options.launch.data, to = folder() / "copy";
         Driver::Options copy = options;
@@ -32,6 +34,7 @@ protected:
             copy.launch.scene = "TopMenu";
         }
         const auto work = [&] {
+            if (first) first();
             Driver app(copy);
             platform::logs::setLevel(platform::logs::Level::Error);
             if (!fromTheStart()) goHome(app);
