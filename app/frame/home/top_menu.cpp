@@ -137,8 +137,14 @@ void TopMenu::LoginBonus() {
 }
 
 void TopMenu::Push_entry() {
+    // On a first run every switch is on. A device whose account went elsewhere keeps its switches for the user who
+    // starts anew on it, and so subscribes that user as they stand.
+    const auto on = [](std::string_view key) { return SaveLoadManager::Instance().Push_date(key, "get") != 0; };
+    if (!on(pushTopics::kMaster)) return;
     for (const auto category : pushTopics::info_list) {
+        if (!on(category)) continue;
         for (const auto series : pushTopics::unit_list) {
+            if (!on(series)) continue;
             const std::string topic = pushTopics::name(category, series);
             logs::debug("{}通知設定", topic);
             FireBaseManager::Instance().Subscribe(topic);

@@ -65,6 +65,8 @@ void SaveLoadManager::ForgetAccount() {
     for (const char* key : {RegistrationDraft::kName, RegistrationDraft::kMonth, RegistrationDraft::kArea}) {
         prefs::remove(key);
     }
+    // The topics were held for the account that went; the next user is subscribed on their first home menu.
+    New_Push = 1;
 }
 
 int SaveLoadManager::Push_date(std::string_view key, std::string_view mode) {

@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view MARWICK = unit_list[0], BRELLO = unit_list[1], KV = unit_list[2],
                                       TOLLIVAN = unit_list[3], WENDRIGO = unit_list[4], SEVRANE = unit_list[5],
                                       ULMARO = unit_list[6];
-    static constexpr std::string_view PUSH_SET = "PUSH_SET", INFO_ZEN = "INFO_ZEN", UNIT_ZEN = "UNIT_ZEN";
+    static constexpr std::string_view PUSH_SET = pushTopics::kMaster, INFO_ZEN = "INFO_ZEN", UNIT_ZEN = "UNIT_ZEN";
 
     /// The master switch's pictures, and those of the others.
     Sprite pushon_bt, pushoff_bt, on_bt, off_bt;

@@ -303,6 +303,17 @@ TEST_F(Startup, ADeviceWhoseAccountHasMovedSaysSoAndStartsAsANewUser) {
     EXPECT_EQ(StatusKeeper::UserName, "こはる");
     EXPECT_FALSE(sees("ひなた"));
     EXPECT_EQ(unregistered(), halfMade) << "the new user is the one that registered";
+    wait(3);
+    int topics = 0;
+    app().server().transact([&](server::Context& context) {
+        topics = context.db
+                     .one<int>(
+                         "SELECT count(*) FROM push_topics JOIN users ON users.cloud_uid = push_topics.uid "
+                         "WHERE users.id = ?",
+                         std::stoi(StatusKeeper::UserID))
+                     .value();
+    });
+    EXPECT_EQ(topics, 77) << "the new user hears the news that the switches ask for";
 }
 
 TEST_F(Startup, TheDeveloperTransferSampleMovesAnAccountWithAnIssuedCode) {
