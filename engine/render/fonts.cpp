@@ -283,20 +283,24 @@ bool joinsOn(char32_t c) {
 
 bool isRegionalIndicator(char32_t c) { return c >= 0x1f1e6 && c <= 0x1f1ff; }
 
-/// The character in whichever installed font the desktop would draw it, each font opened once.
+/// The character in the first installed font, in the desktop's order, that has it and can draw it at any size; each
+/// font opened once.
 Glyph systemGlyph(char32_t character) {
-    const auto file = platform::system_fonts::with(character);
-    if (!file) return {kFallback, 0, 0};
-    auto known = std::ranges::find_if(systemFaces, [&](const SystemFace& face) {
-        return face.file.path == file->path && face.file.index == file->index;
-    });
-    if (known == systemFaces.end()) {
-        FT_Face opened = nullptr;
-        if (FT_New_Face(library(), file->path.c_str(), file->index, &opened) != 0) opened = nullptr;
-        systemFaces.push_back({*file, usable(opened)});
-        known = systemFaces.end() - 1;
+    for (const platform::system_fonts::FontFile& file : platform::system_fonts::with(character)) {
+        auto known = std::ranges::find_if(systemFaces, [&](const SystemFace& face) {
+            return face.file.path == file.path && face.file.index == file.index;
+        });
+        if (known == systemFaces.end()) {
+            FT_Face opened = nullptr;
+            if (FT_New_Face(library(), file.path.c_str(), file.index, &opened) != 0) opened = nullptr;
+            systemFaces.push_back({file, usable(opened)});
+            known = systemFaces.end() - 1;
+        }
+        if (!known->face) continue;
+        const Glyph glyph = glyphIn(kFirstSystemFace + static_cast<int>(known - systemFaces.begin()), character);
+        if (glyph.index) return glyph;
     }
-    return glyphIn(kFirstSystemFace + static_cast<int>(known - systemFaces.begin()), character);
+    return {kFallback, 0, 0};
 }
 
 Glyph lookUp(char32_t character, FontWeight weight, uint16_t loadedFace) {

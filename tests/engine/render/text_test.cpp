@@ -93,9 +93,21 @@ TEST(Typefaces, DrawWhatTheyLackFromTheDesktopsFontsAndOnlyThenABox) {
     const auto bitmapOf = [](char32_t c) { return fonts::rasterise({.character = c, .size = 40 * 4}).coverage; };
     const auto box = bitmapOf(U'□');
     EXPECT_EQ(bitmapOf(U'\u0378'), box) << "no font has a character that is not assigned";
-    if (!platform::system_fonts::with(U'♞')) GTEST_SKIP() << "no installed font has ♞";
+    if (platform::system_fonts::with(U'♞').empty()) GTEST_SKIP() << "no installed font has ♞";
     EXPECT_NE(bitmapOf(U'♞'), box);
     EXPECT_GT(fonts::advance(U'♞', FontWeight::Regular), 0);
+}
+
+TEST(Typefaces, SearchTheDesktopsFontsOnceForEachCharacterThatNoneHas) {
+    // Nothing is assigned in this plane, so no font has any of them.
+    constexpr char32_t kFirst = 0x40000, kCount = 40;
+    const size_t before = platform::system_fonts::searches();
+    for (int round = 0; round < 2; ++round) {
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold}) {
+            for (char32_t c = kFirst; c < kFirst + kCount; ++c) EXPECT_GT(fonts::advance(c, weight), 0);
+        }
+    }
+    EXPECT_EQ(platform::system_fonts::searches() - before, kCount);
 }
 
 TEST(FontAsset, StandsForTheNearestOfOurWeights) {
