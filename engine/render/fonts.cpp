@@ -485,10 +485,28 @@ std::vector<uint8_t> resample(const uint8_t* source, glm::ivec2 from, int pitch,
     return pixels;
 }
 
+/// The most pixels to the em that an emoji is kept at.
+constexpr float kMostEmojiEm = 72;
+
 /// A glyph of a face of fixed sizes, in colour, scaled to the em and with the face's line in the middle of the em box.
-/// As a silhouette, its opacity alone, spread and blurred.
+/// As a silhouette, its opacity alone, spread and blurred, in all four channels.
 GlyphBitmap rasteriseScaled(const GlyphShape& shape, const Glyph& glyph) {
     const FT_Face source = face(glyph.typeface);
+    // Larger than this, the font's bitmap would only be scaled up, which the drawing does as well; kept smaller, many
+    // more emoji fit on their page.
+    const float most = std::min(kMostEmojiEm, std::ceil(strikeEm(source)));
+    if (const float em = shape.size / GlyphShape::kStepsPerPixel; em > most) {
+        const float shrink = most / em;
+        const auto steps = [&](uint16_t length) { return static_cast<uint16_t>(std::lround(length * shrink)); };
+        GlyphShape smaller = shape;
+        smaller.size = static_cast<uint16_t>(most * GlyphShape::kStepsPerPixel);
+        smaller.shift = steps(shape.shift);
+        smaller.spread = steps(shape.spread);
+        smaller.blur = steps(shape.blur);
+        GlyphBitmap result = rasteriseScaled(smaller, glyph);
+        result.scale = static_cast<float>(shape.size) / smaller.size;
+        return result;
+    }
     if (FT_Load_Glyph(source, glyph.index, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& bitmap = source->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
@@ -541,6 +559,10 @@ GlyphBitmap rasteriseScaled(const GlyphShape& shape, const Glyph& glyph) {
     if (shape.silhouette) {
         dilate(result, spread);
         soften(result, blurRadius, kBlurPasses);
+        std::vector<uint8_t> rgba(result.coverage.size() * 4);
+        for (size_t i = 0; i < result.coverage.size(); ++i) std::fill_n(&rgba[i * 4], 4, result.coverage[i]);
+        result.coverage = std::move(rgba);
+        result.colour = true;
     }
     return result;
 }

@@ -60,8 +60,12 @@ struct GlyphBitmap {
     glm::ivec2 size{0};
     /// From the pen on the baseline, y up.
     glm::ivec2 topLeft{0};
-    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one.
+    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one. An
+    /// emoji's silhouette has four too, each its coverage, so that it is kept with the emoji rather than with text.
     bool colour = false;
+    /// How many pixels of the drawn glyph each of these stands for, in each direction: emoji are kept no larger than
+    /// their font's own bitmaps, and scaled up as they are drawn. `size` and `topLeft` are in these pixels.
+    float scale = 1;
     std::vector<uint8_t> coverage;
 };
 
