@@ -172,8 +172,42 @@ public:
         if (!face || FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0) return;
         std::vector<uint8_t> table(length);
         if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, table.data(), &length) != 0) return;
-        const TableReader in{table};
+        read(table);
+    }
 
+    /// From a glyph substitution table. One that would expand to more than a font needs is given up on whole.
+    explicit Ligatures(std::span<const uint8_t> table) { read(table); }
+
+    size_t count() const {
+        size_t total = 0;
+        for (const Lookup& lookup : lookups_) {
+            for (const auto& [first, ligatures] : lookup) total += ligatures.size();
+        }
+        return total;
+    }
+
+private:
+    /// The most glyphs, ligatures and their parts that one table may hold: far more than any font has, and little
+    /// enough to read at once.
+    static constexpr size_t kMostEntries = 300'000;
+    struct TooLarge {};
+
+    size_t left_ = kMostEntries;
+
+    void spend() {
+        if (left_ == 0) throw TooLarge{};
+        --left_;
+    }
+
+    void read(std::span<const uint8_t> table) {
+        try {
+            readAll(TableReader{table});
+        } catch (const TooLarge&) {
+            lookups_.clear();
+        }
+    }
+
+    void readAll(const TableReader& in) {
         // Lookups apply in the order of the list, whichever feature names them.
         std::vector<uint16_t> wanted;
         const size_t features = in.u16(6);
@@ -183,6 +217,7 @@ public:
             if (tag != FT_MAKE_TAG('c', 'c', 'm', 'p') && tag != FT_MAKE_TAG('l', 'i', 'g', 'a')) continue;
             const size_t feature = features + in.u16(record + 4);
             for (uint16_t k = 0, lookups = in.u16(feature + 2); k < lookups; ++k) {
+                spend();
                 wanted.push_back(in.u16(feature + 4 + k * 2));
             }
         }
@@ -208,6 +243,7 @@ public:
         }
     }
 
+public:
     /// Joins what it can at the start of `glyphs`: how many of them were joined, and the glyph that they became.
     std::pair<size_t, FT_UInt> join(std::span<const FT_UInt> glyphs) const {
         std::vector<FT_UInt> run(glyphs.begin(), glyphs.end());
@@ -237,21 +273,26 @@ private:
     /// By the first glyph, in the font's order of preference.
     using Lookup = std::unordered_map<FT_UInt, std::vector<Ligature>>;
 
-    static std::vector<FT_UInt> covered(const TableReader& in, size_t coverage) {
+    std::vector<FT_UInt> covered(const TableReader& in, size_t coverage) {
         std::vector<FT_UInt> glyphs;
         if (in.u16(coverage) == 1) {
-            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i)
+            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i) {
+                spend();
                 glyphs.push_back(in.u16(coverage + 4 + i * 2));
+            }
         } else if (in.u16(coverage) == 2) {
             for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i) {
                 const size_t range = coverage + 4 + i * 6;
-                for (FT_UInt glyph = in.u16(range); glyph <= in.u16(range + 2); ++glyph) glyphs.push_back(glyph);
+                for (FT_UInt glyph = in.u16(range); glyph <= in.u16(range + 2); ++glyph) {
+                    spend();
+                    glyphs.push_back(glyph);
+                }
             }
         }
         return glyphs;
     }
 
-    static void readLigatures(const TableReader& in, size_t table, Lookup& joins) {
+    void readLigatures(const TableReader& in, size_t table, Lookup& joins) {
         const std::vector<FT_UInt> firsts = covered(in, table + in.u16(table + 2));
         const uint16_t sets = in.u16(table + 4);
         for (size_t i = 0; i < firsts.size() && i < sets; ++i) {
@@ -259,8 +300,10 @@ private:
             auto& ligatures = joins[firsts[i]];
             for (uint16_t k = 0, count = in.u16(set); k < count; ++k) {
                 const size_t ligature = set + in.u16(set + 2 + k * 2);
+                spend();
                 Ligature& joined = ligatures.emplace_back(Ligature{{}, in.u16(ligature)});
                 for (uint16_t c = 1, components = in.u16(ligature + 2); c < components; ++c) {
+                    spend();
                     joined.rest.push_back(in.u16(ligature + 4 + (c - 1) * 2));
                 }
             }
@@ -269,6 +312,12 @@ private:
 
     std::vector<Lookup> lookups_;
 };
+
+}  // namespace
+
+size_t ligaturesIn(std::span<const uint8_t> table) { return Ligatures(table).count(); }
+
+namespace {
 
 const Ligatures& emojiLigatures() {
     static const Ligatures ligatures(face(kEmoji));

@@ -3,6 +3,7 @@
 #include "engine/render/text.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct Cluster {
 /// character with U+FE0F after it are each drawn as one emoji, where the emoji font has that; anything else is one
 /// character alone.
 Cluster clusterAt(std::u32string_view text);
+
+/// How many ligatures a font's glyph substitution table holds for joining emoji; none for a table that would expand
+/// to far more than any font needs.
+size_t ligaturesIn(std::span<const uint8_t> table);
 
 /// How far a character moves the pen, in ems. `face` is a `Font::face`, or 0 for none.
 float advance(char32_t character, FontWeight weight, uint16_t face = 0);

@@ -110,6 +110,26 @@ TEST(Typefaces, SearchTheDesktopsFontsOnceForEachCharacterThatNoneHas) {
     EXPECT_EQ(platform::system_fonts::searches() - before, kCount);
 }
 
+/// A glyph substitution table with one ligature of two glyphs, whose first glyph is any in `ranges` of `ranges.size()`.
+std::vector<uint8_t> ligatureTable(const std::vector<std::pair<uint16_t, uint16_t>>& ranges) {
+    std::vector<uint8_t> bytes;
+    const auto put = [&](std::initializer_list<uint16_t> values) {
+        for (const uint16_t v : values) bytes.insert(bytes.end(), {uint8_t(v >> 8), uint8_t(v)});
+    };
+    put({1, 0, 0, 10, 24});                                // version, scripts, features at 10, lookups at 24
+    put({1, 'l' << 8 | 'i', 'g' << 8 | 'a', 8, 0, 1, 0});  // one feature with lookup 0
+    put({1, 4, 4, 0, 1, 8});                               // one lookup of ligatures, with its subtable 8 further on
+    put({1, 18, 1, 8, 1, 4, 7, 2, 5});  // coverage 18 on; one set of one ligature: 5 after the first is 7
+    put({2, static_cast<uint16_t>(ranges.size())});
+    for (const auto& [first, last] : ranges) put({first, last, 0});
+    return bytes;
+}
+
+TEST(Typefaces, GiveUpOnALigatureTableThatExpandsTooFar) {
+    EXPECT_EQ(fonts::ligaturesIn(ligatureTable({{3, 3}})), 1);
+    EXPECT_EQ(fonts::ligaturesIn(ligatureTable(std::vector<std::pair<uint16_t, uint16_t>>(100, {0, 0xffff}))), 0);
+}
+
 TEST(FontAsset, StandsForTheNearestOfOurWeights) {
     for (const auto& [file, weightClass, weight] :
          std::vector<std::tuple<std::string, int, FontWeight>>{{"Mplus1-Black", 900, FontWeight::Bold},
