@@ -4,11 +4,17 @@
 
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace platform::system_fonts {
 namespace {
 
+/// Fonts after these many that have a character are not needed: one of the first is always usable.
+constexpr int kMostCandidates = 8;
+
 std::mutex mutex;
+std::unordered_map<char32_t, std::vector<FontFile>> found;
+size_t searchCount = 0;
 
 template <typename T, void (*Free)(T*)>
 struct Freed {
@@ -26,25 +32,24 @@ FcConfig* configuration() {
     return config.get();
 }
 
-}  // namespace
-
-std::optional<FontFile> with(char32_t character) {
-    const std::scoped_lock lock(mutex);
+std::vector<FontFile> search(char32_t character) {
     FcConfig* config = configuration();
-    if (!config) return std::nullopt;
+    if (!config) return {};
 
     const Pattern pattern(FcPatternCreate());
     const CharSet wanted(FcCharSetCreate());
-    if (!pattern || !wanted || !FcCharSetAddChar(wanted.get(), character)) return std::nullopt;
+    if (!pattern || !wanted || !FcCharSetAddChar(wanted.get(), character)) return {};
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
-    // The best match need not have the character, so the first in the desktop's order that does is taken.
+    // The best match need not have the character, so those in the desktop's order that do are taken.
+    ++searchCount;
     FcResult result = FcResultMatch;
     const FontSet fonts(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
-    if (!fonts) return std::nullopt;
-    for (int i = 0; i < fonts->nfont; ++i) {
+    std::vector<FontFile> files;
+    if (!fonts) return files;
+    for (int i = 0; i < fonts->nfont && std::ssize(files) < kMostCandidates; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcCharSet* has = nullptr;
         FcChar8* path = nullptr;
@@ -54,9 +59,23 @@ std::optional<FontFile> with(char32_t character) {
         }
         if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch || !path) continue;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
-        return FontFile{reinterpret_cast<const char*>(path), index};
+        files.push_back({reinterpret_cast<const char*>(path), index});
     }
-    return std::nullopt;
+    return files;
+}
+
+}  // namespace
+
+const std::vector<FontFile>& with(char32_t character) {
+    const std::scoped_lock lock(mutex);
+    // Entries are never removed, so a reference stays good after the lock is let go.
+    const auto known = found.find(character);
+    return known != found.end() ? known->second : found.emplace(character, search(character)).first->second;
+}
+
+size_t searches() {
+    const std::scoped_lock lock(mutex);
+    return searchCount;
 }
 
 }  // namespace platform::system_fonts

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 /// The fonts installed on the desktop, for characters that the app's own typefaces lack.
 namespace platform::system_fonts {
@@ -12,7 +13,11 @@ struct FontFile {
     int index = 0;
 };
 
-/// The installed font that the desktop would draw the character in, if any has it. Safe on any thread.
-std::optional<FontFile> with(char32_t character);
+/// The installed fonts that have the character, in the order in which the desktop would take them; empty when none
+/// has it. Each character is looked up once, whether found or not. Safe on any thread.
+const std::vector<FontFile>& with(char32_t character);
+
+/// How many times the desktop's fonts have been searched, which is slow: one for each new character.
+size_t searches();
 
 }  // namespace platform::system_fonts

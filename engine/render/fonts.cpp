@@ -172,8 +172,42 @@ public:
         if (!face || FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0) return;
         std::vector<uint8_t> table(length);
         if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, table.data(), &length) != 0) return;
-        const TableReader in{table};
+        read(table);
+    }
 
+    /// From a glyph substitution table. One that would expand to more than a font needs is given up on whole.
+    explicit Ligatures(std::span<const uint8_t> table) { read(table); }
+
+    size_t count() const {
+        size_t total = 0;
+        for (const Lookup& lookup : lookups_) {
+            for (const auto& [first, ligatures] : lookup) total += ligatures.size();
+        }
+        return total;
+    }
+
+private:
+    /// The most glyphs, ligatures and their parts that one table may hold: far more than any font has, and little
+    /// enough to read at once.
+    static constexpr size_t kMostEntries = 300'000;
+    struct TooLarge {};
+
+    size_t left_ = kMostEntries;
+
+    void spend() {
+        if (left_ == 0) throw TooLarge{};
+        --left_;
+    }
+
+    void read(std::span<const uint8_t> table) {
+        try {
+            readAll(TableReader{table});
+        } catch (const TooLarge&) {
+            lookups_.clear();
+        }
+    }
+
+    void readAll(const TableReader& in) {
         // Lookups apply in the order of the list, whichever feature names them.
         std::vector<uint16_t> wanted;
         const size_t features = in.u16(6);
@@ -183,6 +217,7 @@ public:
             if (tag != FT_MAKE_TAG('c', 'c', 'm', 'p') && tag != FT_MAKE_TAG('l', 'i', 'g', 'a')) continue;
             const size_t feature = features + in.u16(record + 4);
             for (uint16_t k = 0, lookups = in.u16(feature + 2); k < lookups; ++k) {
+                spend();
                 wanted.push_back(in.u16(feature + 4 + k * 2));
             }
         }
@@ -208,6 +243,7 @@ public:
         }
     }
 
+public:
     /// Joins what it can at the start of `glyphs`: how many of them were joined, and the glyph that they became.
     std::pair<size_t, FT_UInt> join(std::span<const FT_UInt> glyphs) const {
         std::vector<FT_UInt> run(glyphs.begin(), glyphs.end());
@@ -237,21 +273,26 @@ private:
     /// By the first glyph, in the font's order of preference.
     using Lookup = std::unordered_map<FT_UInt, std::vector<Ligature>>;
 
-    static std::vector<FT_UInt> covered(const TableReader& in, size_t coverage) {
+    std::vector<FT_UInt> covered(const TableReader& in, size_t coverage) {
         std::vector<FT_UInt> glyphs;
         if (in.u16(coverage) == 1) {
-            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i)
+            for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i) {
+                spend();
                 glyphs.push_back(in.u16(coverage + 4 + i * 2));
+            }
         } else if (in.u16(coverage) == 2) {
             for (uint16_t i = 0, count = in.u16(coverage + 2); i < count; ++i) {
                 const size_t range = coverage + 4 + i * 6;
-                for (FT_UInt glyph = in.u16(range); glyph <= in.u16(range + 2); ++glyph) glyphs.push_back(glyph);
+                for (FT_UInt glyph = in.u16(range); glyph <= in.u16(range + 2); ++glyph) {
+                    spend();
+                    glyphs.push_back(glyph);
+                }
             }
         }
         return glyphs;
     }
 
-    static void readLigatures(const TableReader& in, size_t table, Lookup& joins) {
+    void readLigatures(const TableReader& in, size_t table, Lookup& joins) {
         const std::vector<FT_UInt> firsts = covered(in, table + in.u16(table + 2));
         const uint16_t sets = in.u16(table + 4);
         for (size_t i = 0; i < firsts.size() && i < sets; ++i) {
@@ -259,8 +300,10 @@ private:
             auto& ligatures = joins[firsts[i]];
             for (uint16_t k = 0, count = in.u16(set); k < count; ++k) {
                 const size_t ligature = set + in.u16(set + 2 + k * 2);
+                spend();
                 Ligature& joined = ligatures.emplace_back(Ligature{{}, in.u16(ligature)});
                 for (uint16_t c = 1, components = in.u16(ligature + 2); c < components; ++c) {
+                    spend();
                     joined.rest.push_back(in.u16(ligature + 4 + (c - 1) * 2));
                 }
             }
@@ -269,6 +312,12 @@ private:
 
     std::vector<Lookup> lookups_;
 };
+
+}  // namespace
+
+size_t ligaturesIn(std::span<const uint8_t> table) { return Ligatures(table).count(); }
+
+namespace {
 
 const Ligatures& emojiLigatures() {
     static const Ligatures ligatures(face(kEmoji));
@@ -283,20 +332,24 @@ bool joinsOn(char32_t c) {
 
 bool isRegionalIndicator(char32_t c) { return c >= 0x1f1e6 && c <= 0x1f1ff; }
 
-/// The character in whichever installed font the desktop would draw it, each font opened once.
+/// The character in the first installed font, in the desktop's order, that has it and can draw it at any size; each
+/// font opened once.
 Glyph systemGlyph(char32_t character) {
-    const auto file = platform::system_fonts::with(character);
-    if (!file) return {kFallback, 0, 0};
-    auto known = std::ranges::find_if(systemFaces, [&](const SystemFace& face) {
-        return face.file.path == file->path && face.file.index == file->index;
-    });
-    if (known == systemFaces.end()) {
-        FT_Face opened = nullptr;
-        if (FT_New_Face(library(), file->path.c_str(), file->index, &opened) != 0) opened = nullptr;
-        systemFaces.push_back({*file, usable(opened)});
-        known = systemFaces.end() - 1;
+    for (const platform::system_fonts::FontFile& file : platform::system_fonts::with(character)) {
+        auto known = std::ranges::find_if(systemFaces, [&](const SystemFace& face) {
+            return face.file.path == file.path && face.file.index == file.index;
+        });
+        if (known == systemFaces.end()) {
+            FT_Face opened = nullptr;
+            if (FT_New_Face(library(), file.path.c_str(), file.index, &opened) != 0) opened = nullptr;
+            systemFaces.push_back({file, usable(opened)});
+            known = systemFaces.end() - 1;
+        }
+        if (!known->face) continue;
+        const Glyph glyph = glyphIn(kFirstSystemFace + static_cast<int>(known - systemFaces.begin()), character);
+        if (glyph.index) return glyph;
     }
-    return glyphIn(kFirstSystemFace + static_cast<int>(known - systemFaces.begin()), character);
+    return {kFallback, 0, 0};
 }
 
 Glyph lookUp(char32_t character, FontWeight weight, uint16_t loadedFace) {
@@ -481,10 +534,28 @@ std::vector<uint8_t> resample(const uint8_t* source, glm::ivec2 from, int pitch,
     return pixels;
 }
 
+/// The most pixels to the em that an emoji is kept at.
+constexpr float kMostEmojiEm = 72;
+
 /// A glyph of a face of fixed sizes, in colour, scaled to the em and with the face's line in the middle of the em box.
-/// As a silhouette, its opacity alone, spread and blurred.
+/// As a silhouette, its opacity alone, spread and blurred, in all four channels.
 GlyphBitmap rasteriseScaled(const GlyphShape& shape, const Glyph& glyph) {
     const FT_Face source = face(glyph.typeface);
+    // Larger than this, the font's bitmap would only be scaled up, which the drawing does as well; kept smaller, many
+    // more emoji fit on their page.
+    const float most = std::min(kMostEmojiEm, std::ceil(strikeEm(source)));
+    if (const float em = shape.size / GlyphShape::kStepsPerPixel; em > most) {
+        const float shrink = most / em;
+        const auto steps = [&](uint16_t length) { return static_cast<uint16_t>(std::lround(length * shrink)); };
+        GlyphShape smaller = shape;
+        smaller.size = static_cast<uint16_t>(most * GlyphShape::kStepsPerPixel);
+        smaller.shift = steps(shape.shift);
+        smaller.spread = steps(shape.spread);
+        smaller.blur = steps(shape.blur);
+        GlyphBitmap result = rasteriseScaled(smaller, glyph);
+        result.scale = static_cast<float>(shape.size) / smaller.size;
+        return result;
+    }
     if (FT_Load_Glyph(source, glyph.index, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& bitmap = source->glyph->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
@@ -537,6 +608,10 @@ GlyphBitmap rasteriseScaled(const GlyphShape& shape, const Glyph& glyph) {
     if (shape.silhouette) {
         dilate(result, spread);
         soften(result, blurRadius, kBlurPasses);
+        std::vector<uint8_t> rgba(result.coverage.size() * 4);
+        for (size_t i = 0; i < result.coverage.size(); ++i) std::fill_n(&rgba[i * 4], 4, result.coverage[i]);
+        result.coverage = std::move(rgba);
+        result.colour = true;
     }
     return result;
 }

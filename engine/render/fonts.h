@@ -3,6 +3,7 @@
 #include "engine/render/text.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct Cluster {
 /// character with U+FE0F after it are each drawn as one emoji, where the emoji font has that; anything else is one
 /// character alone.
 Cluster clusterAt(std::u32string_view text);
+
+/// How many ligatures a font's glyph substitution table holds for joining emoji; none for a table that would expand
+/// to far more than any font needs.
+size_t ligaturesIn(std::span<const uint8_t> table);
 
 /// How far a character moves the pen, in ems. `face` is a `Font::face`, or 0 for none.
 float advance(char32_t character, FontWeight weight, uint16_t face = 0);
@@ -60,8 +65,12 @@ struct GlyphBitmap {
     glm::ivec2 size{0};
     /// From the pen on the baseline, y up.
     glm::ivec2 topLeft{0};
-    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one.
+    /// Four bytes to the pixel, red, green, blue and opacity, with the colour multiplied by the opacity; else one. An
+    /// emoji's silhouette has four too, each its coverage, so that it is kept with the emoji rather than with text.
     bool colour = false;
+    /// How many pixels of the drawn glyph each of these stands for, in each direction: emoji are kept no larger than
+    /// their font's own bitmaps, and scaled up as they are drawn. `size` and `topLeft` are in these pixels.
+    float scale = 1;
     std::vector<uint8_t> coverage;
 };
 

@@ -6,8 +6,9 @@ namespace engine {
 namespace {
 
 constexpr int kCoverageSide = 2048;
-/// Four bytes to the texel; room for some hundreds of emoji at the sizes of text.
-constexpr int kColourSide = 1024;
+/// Four bytes to the texel. Emoji are kept at no more than 72 pixels to the em, so that it holds some hundreds of them
+/// with their shadows and outlines, more than a screen shows.
+constexpr int kColourSide = 2048;
 
 /// Shelves come in heights of this step, so that glyphs of about the same size share one.
 constexpr int kShelfStep = 8;
@@ -56,7 +57,8 @@ const GlyphAtlas::Slot* GlyphAtlas::find(const fonts::GlyphShape& shape) {
     const Vec2 topLeft = Vec2(bitmap.topLeft) + Vec2(0.5f, -0.5f);
     const Vec2 texel = Vec2(*place) + 0.5f;
     const auto side = static_cast<float>(page.side);
-    return &(slots_[shape] = {.bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
+    const float scale = bitmap.scale;
+    return &(slots_[shape] = {.bounds = {(topLeft - Vec2(0, size.y)) * scale, (topLeft + Vec2(size.x, 0)) * scale},
                               .uv = {(texel + Vec2(0, size.y)) / side, (texel + Vec2(size.x, 0)) / side},
                               .page = kind});
 }

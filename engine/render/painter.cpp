@@ -284,7 +284,8 @@ struct Painter::State {
         const Vec2 size = glm::abs(axes[0] * slot->bounds.size().x) + glm::abs(axes[1] * slot->bounds.size().y);
         const Rect bounds = Rect::around(pen + axes * slot->bounds.centre(), size);
         const auto out = batcher.add({.glyphs = slot->page, .clip = clipFor(bounds)}, kQuadTriangles.size());
-        const Vec4 color = slot->page == GlyphPage::Colour ? ink.ownColour : ink.text;
+        // An emoji's silhouette, though kept with the emoji, takes the colour of its shadow or outline.
+        const Vec4 color = slot->page == GlyphPage::Colour && !shape.silhouette ? ink.ownColour : ink.text;
         for (size_t i = 0; i < out.size(); ++i) {
             const Vertex& corner = corners[kQuadTriangles[i]];
             out[i] = {pen + axes * corner.position, corner.uv, color};

@@ -221,19 +221,43 @@ TEST(Painter, DrawsAnEmojiWithItsSkinToneAsOne) {
     EXPECT_FALSE(toned.pixels == plain.pixels);
 }
 
-TEST(Painter, KeepsTextGlyphsHoweverManyEmojiFillTheirPage) {
-    GlyphAtlas& atlas = GlyphAtlas::instance();
-    atlas.clear();
-    const uint64_t text = atlas.stamp(GlyphPage::Coverage), emoji = atlas.stamp(GlyphPage::Colour);
-    const auto target = Texture::renderTarget(200, 200);
-    Painter painter(*target, kAll.size());
-    painter.text(layoutText("あ", {.size = 40}), {0, 200}, Color::white());
-    for (char32_t c = U'😀'; c < U'😀' + 64; ++c) {
-        painter.text(layoutText(platform::text::encode({&c, 1}), {.size = 190}), {0, 200}, Color::white());
+/// Draws `count` different emoji of the emoji font, one over another, by its glyphs themselves.
+void drawEmoji(Painter& painter, int count, float size, const TextEffect& effect = {}) {
+    TextLayout layout = layoutText("😀", {.size = size});
+    for (int i = 1; i <= count; ++i) {
+        layout.glyphs.at(0).character = fonts::kFirstEmojiGlyph + i;
+        painter.text(layout, {0, 200}, Color::white(), effect);
     }
-    painter.flush();
-    EXPECT_NE(atlas.stamp(GlyphPage::Colour), emoji) << "the emoji filled their page";
-    EXPECT_EQ(atlas.stamp(GlyphPage::Coverage), text);
+}
+
+TEST(Painter, KeepsTextGlyphsHoweverManyEmojiFillTheirPage) {
+    const TextEffect plain, shadowed{.shadow = Color::black(), .shadowBlur = 6},
+        outlined{.outline = Color::black(), .shadow = Color::black()};
+    for (const TextEffect& effect : {plain, shadowed, outlined}) {
+        GlyphAtlas& atlas = GlyphAtlas::instance();
+        atlas.clear();
+        const uint64_t text = atlas.stamp(GlyphPage::Coverage), emoji = atlas.stamp(GlyphPage::Colour);
+        const auto target = Texture::renderTarget(200, 200);
+        Painter painter(*target, kAll.size());
+        painter.text(layoutText("あ", {.size = 40}), {0, 200}, Color::white());
+        drawEmoji(painter, 1500, 190, effect);
+        painter.flush();
+        EXPECT_NE(atlas.stamp(GlyphPage::Colour), emoji) << "the emoji filled their page";
+        EXPECT_EQ(atlas.stamp(GlyphPage::Coverage), text) << "neither emoji nor their shadows crowd out text";
+    }
+}
+
+TEST(Painter, HoldsAScreenfulOfDifferentEmojiHoweverLarge) {
+    for (const float size : {84.f, 320.f}) {
+        GlyphAtlas& atlas = GlyphAtlas::instance();
+        atlas.clear();
+        const uint64_t emoji = atlas.stamp(GlyphPage::Colour);
+        const auto target = Texture::renderTarget(200, 200);
+        Painter painter(*target, kAll.size());
+        drawEmoji(painter, 300, size);
+        painter.flush();
+        EXPECT_EQ(atlas.stamp(GlyphPage::Colour), emoji) << size;
+    }
 }
 
 }  // namespace

@@ -141,9 +141,41 @@ TEST(Typefaces, DrawWhatTheyLackFromTheDesktopsFontsAndOnlyThenABox) {
     const auto bitmapOf = [](char32_t c) { return fonts::rasterise({.character = c, .size = 40 * 4}).coverage; };
     const auto box = bitmapOf(U'□');
     EXPECT_EQ(bitmapOf(U'\u0378'), box) << "no font has a character that is not assigned";
-    if (!platform::system_fonts::with(U'♞')) GTEST_SKIP() << "no installed font has ♞";
+    if (platform::system_fonts::with(U'♞').empty()) GTEST_SKIP() << "no installed font has ♞";
     EXPECT_NE(bitmapOf(U'♞'), box);
     EXPECT_GT(fonts::advance(U'♞', FontWeight::Regular), 0);
+}
+
+TEST(Typefaces, SearchTheDesktopsFontsOnceForEachCharacterThatNoneHas) {
+    // Nothing is assigned in this plane, so no font has any of them.
+    constexpr char32_t kFirst = 0x40000, kCount = 40;
+    const size_t before = platform::system_fonts::searches();
+    for (int round = 0; round < 2; ++round) {
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold}) {
+            for (char32_t c = kFirst; c < kFirst + kCount; ++c) EXPECT_GT(fonts::advance(c, weight), 0);
+        }
+    }
+    EXPECT_EQ(platform::system_fonts::searches() - before, kCount);
+}
+
+/// A glyph substitution table with one ligature of two glyphs, whose first glyph is any in `ranges` of `ranges.size()`.
+std::vector<uint8_t> ligatureTable(const std::vector<std::pair<uint16_t, uint16_t>>& ranges) {
+    std::vector<uint8_t> bytes;
+    const auto put = [&](std::initializer_list<uint16_t> values) {
+        for (const uint16_t v : values) bytes.insert(bytes.end(), {uint8_t(v >> 8), uint8_t(v)});
+    };
+    put({1, 0, 0, 10, 24});                                // version, scripts, features at 10, lookups at 24
+    put({1, 'l' << 8 | 'i', 'g' << 8 | 'a', 8, 0, 1, 0});  // one feature with lookup 0
+    put({1, 4, 4, 0, 1, 8});                               // one lookup of ligatures, with its subtable 8 further on
+    put({1, 18, 1, 8, 1, 4, 7, 2, 5});  // coverage 18 on; one set of one ligature: 5 after the first is 7
+    put({2, static_cast<uint16_t>(ranges.size())});
+    for (const auto& [first, last] : ranges) put({first, last, 0});
+    return bytes;
+}
+
+TEST(Typefaces, GiveUpOnALigatureTableThatExpandsTooFar) {
+    EXPECT_EQ(fonts::ligaturesIn(ligatureTable({{3, 3}})), 1);
+    EXPECT_EQ(fonts::ligaturesIn(ligatureTable(std::vector<std::pair<uint16_t, uint16_t>>(100, {0, 0xffff}))), 0);
 }
 
 TEST(FontAsset, StandsForTheNearestOfOurWeights) {
