@@ -9,6 +9,9 @@
 
 namespace driver {
 
+/// A script that takes over an account at the title, with a transfer code and the account's user id.
+std::string takeOverScript(std::string_view code, std::string_view userId);
+
 /// The base of tests that play the real app against the real server, in a folder of their own.
 ///
 ///     TEST_F(Shop, SellsAHat) {
@@ -20,9 +23,6 @@ namespace driver {
 ///
 /// A step that cannot be taken ends the test with what the screen showed. Any fault that the test did not take fails
 /// it. The app can be launched once in a test; `drive` starts it again, or a second device, in another process.
-/// A script that takes over an account at the title, with a transfer code and the account's user id.
-std::string takeOverScript(std::string_view code, std::string_view userId);
-
 class Journey : public testing::Test {
 protected:
     Journey();
