@@ -202,6 +202,10 @@ void* valloc(size_t size) { return bench::allocate(size, size_t(sysconf(_SC_PAGE
 
 void* pvalloc(size_t size) {
     const auto page = size_t(sysconf(_SC_PAGESIZE));
+    if (size > SIZE_MAX - page) {
+        errno = ENOMEM;
+        return nullptr;
+    }
     return bench::allocate((size + page - 1) / page * page, page, CALLER);
 }
 

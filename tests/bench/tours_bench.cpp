@@ -149,6 +149,17 @@ private:
     std::vector<double> layers_;
 };
 
+/// "2nd", "21st", "80th".
+std::string ordinal(size_t number) {
+    const size_t tens = number % 100, units = number % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return fmt::format("{}{}", number, suffix);
+}
+
 int countFrom(const engine::Object& object) {
     int count = 1;
     for (int i = 0; i < object.childCount(); ++i) count += countFrom(object.child(i));
@@ -185,7 +196,7 @@ struct Held {
 
 void reportMemory(double peak, std::span<const Held> held) {
     printRow("peak memory over a tour of every feature", fmt::format("{:.0f} MB", peak), "400 MB", peak <= 400);
-    const std::string measure = fmt::format("growth from the 2nd to the {}th tour", held.size());
+    const std::string measure = fmt::format("growth from the 2nd to the {} tour", ordinal(held.size()));
     // The first round also makes what is made once: shaders, glyphs, caches.
     const std::span<const Held> counted = held.subspan(1);
     std::vector<double> own;
@@ -200,10 +211,11 @@ void reportMemory(double peak, std::span<const Held> held) {
     const Held& second = counted.front();
     const Held& last = counted.back();
     printRow(measure,
-             fmt::format("{:+.1f} % of the heap that the app holds outside the graphics driver, the least of {} tours "
-                         "at either end ({:.1f} to {:.1f} MB); objects {} to {}, textures {} to {}",
-                         growth.percent(), growth.window, growth.from, growth.to, second.objects, last.objects,
-                         second.textures, last.textures),
+             fmt::format(
+                 "{:+.1f} % of the heap that the app holds outside the graphics driver, the least of {} at either end"
+                 " ({:.1f} to {:.1f} MB); objects {} to {}, textures {} to {}",
+                 growth.percent(), growth.window == 1 ? "1 tour" : fmt::format("{} tours", growth.window), growth.from,
+                 growth.to, second.objects, last.objects, second.textures, last.textures),
              "under 5 %, equal counts",
              growth.percent() < 5 && second.objects == last.objects && second.textures == last.textures);
 }
@@ -213,7 +225,12 @@ void reportMemory(double peak, std::span<const Held> held) {
 
 int main(int argc, char** argv) {
     using namespace bench;
-    const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : kRounds;
+    // Growth weighs at least two tours after the first.
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : kRounds;
+    if (rounds < 3) {
+        fmt::print(stderr, "usage: {} [ROUNDS], at least 3\n", argv[0]);
+        return 2;
+    }
     const support::TempFolder folder;
     driver::Driver app({.launch = {.data = folder.path()}});
     platform::logs::setLevel(platform::logs::Level::Error);
@@ -229,9 +246,8 @@ int main(int argc, char** argv) {
         if (std::exchange(stopwatch.timing, false)) peak = megabytes("VmHWM:");
         held.push_back(Held::now());
         const Held& now = held.back();
-        fmt::print(stderr,
-                   "after round {:>3}: the app's heap {:.2f} MB, all of the heap {:.1f} MB, resident {:.1f} MB\n",
-                   round + 1, now.own.value_or(0), now.heap, now.resident);
+        fmt::print(stderr, "after round {:>3}: the app's heap {}, all of the heap {:.1f} MB, resident {:.1f} MB\n",
+                   round + 1, now.own ? fmt::format("{:.2f} MB", *now.own) : "not counted", now.heap, now.resident);
     }
     stopwatch.report();
     reportMemory(peak, held);
