@@ -29,6 +29,14 @@ inline platform::Picture shownWhenDrawnWhole(platform::Window& window, const XWi
     return x.read();
 }
 
+/// Paints all of the window one colour that no screen shows about its picture, and shows it, as a desktop may leave a
+/// window that lost its picture, so that whatever the next frame leaves unpainted stands out.
+inline void paintOver(platform::Window& window) {
+    const engine::Rect all{{0, 0}, window.screenArea().windowSize};
+    engine::Batcher(nullptr, all).clear(all, engine::Vec4(1, 0, 1, 1));
+    window.present();
+}
+
 /// How far a pixel drawn the plain way may stray from one drawn from a draw list, in levels of a channel.
 inline constexpr int kShadesOfThePlainWay = 2;
 
