@@ -216,7 +216,7 @@ TEST_F(KeptInTheWindow, ShowsWhatAWholeRedrawDrawsThereAsItChangesIsResizedAndCo
     auto& edge = box({200, 200}, {375, -667}).add<Image>();
     edge.color = Color::hex(0xff8800);
     frame();
-    ASSERT_EQ(picture.screen().picture(), nullptr) << "no texture of its own keeps the picture";
+    ASSERT_FALSE(picture.screen().picture()) << "no texture of its own keeps the picture";
 
     const std::vector<std::function<void()>> changes = {
         [&] {
