@@ -29,8 +29,8 @@ inline platform::Picture shownWhenDrawnWhole(platform::Window& window, const XWi
     return x.read();
 }
 
-/// Paints all of the window one colour that no screen shows about its picture, and shows it, as a desktop may leave a
-/// window that lost its picture, so that whatever the next frame leaves unpainted stands out.
+/// Paints all of the window magenta, which no bar is, and shows it: as a desktop may leave a window whose picture it
+/// lost, so that whatever the next frame fails to draw stands out.
 inline void paintOver(platform::Window& window) {
     const engine::Rect all{{0, 0}, window.screenArea().windowSize};
     engine::Batcher(nullptr, all).clear(all, engine::Vec4(1, 0, 1, 1));

@@ -161,6 +161,7 @@ TEST_F(RealWindow, TellsWhenItGoesToTheBackgroundAndComesBack) {
 /// The picture kept as the main loop keeps it, and read back from the X server, which shows it.
 class KeptInTheWindow : public RealWindow {
 protected:
+    /// Hands what the X server heard to the world.
     void hear() {
         for (auto& event : window.poll()) input::post(std::move(event));
     }
