@@ -4,8 +4,8 @@ namespace engine {
 
 WindowPicture::WindowPicture(platform::Window& window)
     : window_(window),
-      screen_(window.showsOnlyWhatIsFlushed() ? std::make_unique<KeptScreen>(nullptr)
-                                              : std::make_unique<KeptScreen>()) {}
+      inWindow_(window.showsOnlyWhatIsFlushed()),
+      screen_(inWindow_ ? std::make_unique<KeptScreen>(nullptr) : std::make_unique<KeptScreen>()) {}
 
 bool WindowPicture::draw() {
     const platform::Window::Area area = window_.screenArea();

@@ -19,12 +19,13 @@ public:
     /// resized or has only one picture to give. False when nothing had changed, and so nothing was presented.
     bool draw();
 
-    /// Whether the picture is kept in the window itself.
-    bool inWindow() const { return !screen_->picture(); }
+    /// Whether the picture is kept in the window itself, as was chosen for the window when this was made.
+    bool inWindow() const { return inWindow_; }
     const KeptScreen& screen() const { return *screen_; }
 
 private:
     platform::Window& window_;
+    bool inWindow_;
     std::unique_ptr<KeptScreen> screen_;
     glm::ivec2 windowSize_{0};
 };

@@ -32,12 +32,14 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 in vec2 uv;
 in vec4 color;
-// Where the fragment lies in the pixels that the list was gathered in. Not gl_FragCoord, whose rows a software
-// rasteriser has been seen to count from the wrong end on the first drawing into a texture of the window's size
-// after drawing into the window.
+// Where the fragment lies, in the pixels that the points were given in, as the rounded clip is: those of the surface,
+// or of a draw list, which the viewport places on the surface. Not gl_FragCoord, which counts in the surface's pixels,
+// and whose rows a software rasteriser has been seen to count from the wrong end on the first drawing into a texture
+// of the window's size after drawing into the window.
 in vec2 pixel;
 
-// The centre of the pixel, as gl_FragCoord gives it, whichever way the rasteriser walked the triangle.
+// The centre of the fragment's pixel, in those pixels: `pixel` is worked out at that centre, but only to within a
+// rounding error, which flooring takes away.
 vec2 pixelCentre() { return floor(pixel) + 0.5; }
 uniform sampler2D picture;
 uniform vec2 hueShift;  // Sixths of a turn downward, and the factor for saturation.

@@ -81,7 +81,8 @@ private:
     /// Draws one item of `list` in each of `pieces` that lies within `within`, shifted by `shift`.
     void drawPieces(const DrawList& list, size_t item, std::span<const Rect> pieces, const Rect& within,
                     Vec2 shift) const;
-    /// With `shift` added to the pixels of the points, the clip and `within`.
+    /// Readies the drawing of `material` within `within`, for points whose pixels the viewport places on the surface.
+    /// The rounded clip is tested in those pixels too; the scissor, in the surface's, has `shift` added.
     void apply(const Material& material, const Rect& within, Vec2 shift) const;
     void clearNow(const Rect& pixels, Vec4 color) const;
     /// Sets the bounds of the items gathered since the last call.

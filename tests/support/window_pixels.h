@@ -29,6 +29,14 @@ inline platform::Picture shownWhenDrawnWhole(platform::Window& window, const XWi
     return x.read();
 }
 
+/// Paints all of the window magenta, which no bar is, and shows it: as a desktop may leave a window whose picture it
+/// lost, so that whatever the next frame fails to draw stands out.
+inline void paintOver(platform::Window& window) {
+    const engine::Rect all{{0, 0}, window.screenArea().windowSize};
+    engine::Batcher(nullptr, all).clear(all, engine::Vec4(1, 0, 1, 1));
+    window.present();
+}
+
 /// How far a pixel drawn the plain way may stray from one drawn from a draw list, in levels of a channel.
 inline constexpr int kShadesOfThePlainWay = 2;
 

@@ -161,21 +161,28 @@ TEST_F(RealWindow, TellsWhenItGoesToTheBackgroundAndComesBack) {
 /// The picture kept as the main loop keeps it, and read back from the X server, which shows it.
 class KeptInTheWindow : public RealWindow {
 protected:
+    /// Hands what the X server heard to the world.
+    void hear() {
+        for (auto& event : window.poll()) input::post(std::move(event));
+    }
+
     /// A frame as the main loop makes it: it hears the window, and steps and draws unless the window is hidden.
     void frame() {
-        for (auto& event : window.poll()) input::post(std::move(event));
+        hear();
         if (window.inBackground()) return;
         step();
         picture.draw();
     }
 
-    /// Frames until the window has heard what the desktop did.
+    /// Waits until the window has heard what the desktop did, and then makes a frame. Before it, all of the window is
+    /// painted over, as the desktop may leave it, so that what the frame fails to draw shows.
     void until(const std::function<bool()>& done, std::string_view what) {
-        for (int i = 0; !done(); ++i) {
-            ASSERT_LT(i, 2000) << "the window never heard that " << what;
+        for (int i = 0; (hear(), !done()); ++i) {
+            // Thrown, so that the test ends here and not at what follows from it.
+            if (i == 2000) throw std::runtime_error(fmt::format("the window never heard that {}", what));
             std::this_thread::sleep_for(5ms);
-            frame();
         }
+        if (!window.inBackground()) support::paintOver(window);
         frame();
     }
 
@@ -196,7 +203,7 @@ protected:
 
 TEST_F(KeptInTheWindow, ShowsWhatAWholeRedrawDrawsThereAsItChangesIsResizedAndComesBack) {
     ASSERT_TRUE(window.showsOnlyWhatIsFlushed()) << "a virtual display draws in software into its one buffer";
-    ASSERT_TRUE(picture.inWindow());
+    ASSERT_TRUE(picture.inWindow()) << "where the window shows only what is flushed, the picture is kept in it";
 
     auto& panel = box({500, 300}, {-60, 350}).add<Image>();
     panel.sprite = Texture::fromPicture({4, 4, {0, 170, 255, 255}});
@@ -210,6 +217,7 @@ TEST_F(KeptInTheWindow, ShowsWhatAWholeRedrawDrawsThereAsItChangesIsResizedAndCo
     auto& edge = box({200, 200}, {375, -667}).add<Image>();
     edge.color = Color::hex(0xff8800);
     frame();
+    ASSERT_FALSE(picture.screen().picture()) << "no texture of its own keeps the picture";
 
     const std::vector<std::function<void()>> changes = {
         [&] {

@@ -141,7 +141,9 @@ TEST_F(KeptScreenTest, DrawsAFrameWhoseGlyphsTheAtlasCannotHoldWholeAtItsPlace) 
         EXPECT_TRUE(kept.update({{bars / 2, 0}, pictureSize, surfaceSize}));
         ASSERT_TRUE(kept.drewAllAtOnce()) << "the glyphs fit in the atlas after all";
         EXPECT_EQ(kept.read().pixels, captureScreen().pixels) << bars << " pixels of bars";
-        EXPECT_EQ(surface->read().at(0, 0), (platform::Rgba{0, 0, 0, 255})) << bars << " pixels of bars";
+        if (bars > 0) {
+            EXPECT_EQ(surface->read().at(0, 0), (platform::Rgba{0, 0, 0, 255})) << "a bar is black";
+        }
     }
 }
 

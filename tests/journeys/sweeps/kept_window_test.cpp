@@ -1,7 +1,7 @@
 // Plays every tour in a real window on a virtual display, drawn as the main loop draws it, and at random steps
 // compares what the display shows of the window with the window drawn whole, bars included: pixel for pixel as the
 // window keeps its picture, and within a shade or two the plain way, which shares none of that code. Now and then the
-// window is resized, or hidden and shown again, as a desktop would.
+// window is resized, or hidden and shown again, as a desktop would, and left with what it showed painted over.
 
 #include <random>
 
@@ -31,7 +31,8 @@ TEST_P(KeptWindow, ShowsWhatAWholeRedrawDrawsThere) {
             if (!window->showsOnlyWhatIsFlushed()) throw driver::Error("the window is not drawn in software");
             engine::WindowPicture picture(*window);
             const support::XWindow x;
-            std::mt19937 dice(std::hash<std::string_view>()(GetParam().name));
+            // Not the steps that the sweep of the picture kept in a texture compares.
+            std::mt19937 dice(std::hash<std::string>()(fmt::format("in a window: {}", GetParam().name)));
             int compared = 0, resized = 0, hidden = 0;
 
             // What the desktop did shows in the window's state once the window has heard of it.
@@ -49,28 +50,38 @@ TEST_P(KeptWindow, ShowsWhatAWholeRedrawDrawsThere) {
                 throw driver::Error(fmt::format("in {}, resized {} times and hidden {}, after {} comparisons, {}",
                                                 app.scene(), resized, hidden, compared, differences));
             };
-            // Every third comparison follows a resize, and every third a window hidden and shown again.
+            // At one step compared in three the window is then resized, and at another hidden and shown again; either
+            // way the desktop leaves it painted over, and it is drawn and compared once more.
+            int stepsCompared = 0;
             const auto handleTheWindow = [&] {
-                if (compared % 3 == 1) {
+                if (stepsCompared % 3 == 1) {
                     const glm::ivec2 size = kSizes[resized++ % kSizes.size()];
                     x.resize(size);
                     until([&] { return window->screenArea().windowSize == size; }, "it was resized");
-                } else if (compared % 3 == 2) {
+                } else if (stepsCompared % 3 == 2) {
                     ++hidden;
                     x.hide();
                     until([&] { return window->inBackground(); }, "it was hidden");
                     x.show();
                     until([&] { return !window->inBackground(); }, "it was shown");
+                } else {
+                    return false;
                 }
+                support::paintOver(*window);
+                return true;
             };
             app.wrapSteps([&](auto step) {
                 step();
                 // The driver gives the input; the window's own is only to be heard.
                 window->poll();
-                const bool comparing = dice() % kStepsPerComparison == 0;
-                if (comparing) handleTheWindow();
                 picture.draw();
-                if (comparing) compare();
+                if (dice() % kStepsPerComparison != 0) return;
+                ++stepsCompared;
+                // What the steps since the last comparison drew, changes alone; then all of it, drawn afresh.
+                compare();
+                if (!handleTheWindow()) return;
+                picture.draw();
+                compare();
             });
             GetParam().play(app);
             app.wrapSteps({});
