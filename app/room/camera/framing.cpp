@@ -19,6 +19,8 @@ void GetSenterPoint::lateUpdate() {
     const Vec2 frame = usingCamera->viewport.size();
     const float sideToSide = 2 * std::atan(std::tan(upDown / 2) * frame.x / frame.y);
     distance = (radius + margin) / std::sin(std::min(upDown, sideToSide) / 2);
+    // This object is not turned, so stepping back goes down the world's z.
+    if (backmostZ) distance = std::min(distance, std::max(center.z - *backmostZ, 0.f));
     cameraPos->setLocalPosition({0, cameraHeight, -distance});
     cameraPos->lookAt(center);
 }

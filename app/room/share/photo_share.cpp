@@ -9,6 +9,7 @@
 #include "app/room/camera/framing.h"
 #include "app/room/scene/object_controller.h"
 #include "app/tools/screenshot/test_capture.h"
+#include "common/room_plan.h"
 #include "engine/assets/resources.h"
 #include "engine/core/jobs.h"
 #include "engine/render/camera.h"
@@ -178,6 +179,8 @@ void buildRoomShare(Object& root) {
     framing.usingCamera = camera;
     framing.margin = kFramingMargin;
     framing.cameraHeight = kFramingHeight;
+    // No further back than the room's open front: behind it the picture would show the page around the room.
+    framing.backmostZ = common::room::kWalls[0].z;
     eye.add<FrameMascots>().room = room;
     eye.setActive(false);
 
