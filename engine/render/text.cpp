@@ -129,7 +129,9 @@ private:
             if (i == 0) continue;
             const char32_t before = glyphs[i - 1].character, after = glyphs[i].character;
             breakable[i] = platform::canBreakBetween(before, after);
-            inWord[i] = !platform::breaksBetweenPhrases(before, after, i + 1 < count ? glyphs[i + 1].character : 0);
+            const char32_t previous = i > 1 ? glyphs[i - 2].character : 0;
+            const char32_t next = i + 1 < count ? glyphs[i + 1].character : 0;
+            inWord[i] = !platform::breaksBetweenPhrases(previous, before, after, next);
         }
         // How far a line that starts at each glyph reaches, as `fitting` has it; it reaches no less from a later one.
         std::vector<size_t> reach(count);
