@@ -101,6 +101,35 @@ TEST_F(Adventure, TheMenuIgnoresASecondTapWithinASecond) {
     }
 }
 
+TEST_F(Adventure, ATypedCharacterStandsWhereItWillInTheWholeLine) {
+    // Where each character shown is drawn: the lines wrap and are laid out anew as it is typed.
+    const auto places = [] {
+        const TextLayout& layout = adv().charaText->layout();
+        std::vector<Vec2> found;
+        for (size_t row = 0; row < layout.lines.size(); ++row) {
+            for (uint32_t i = layout.lines[row].firstGlyph; i < layout.lines[row].endGlyph; ++i) {
+                found.push_back(adv().charaText->topLeft() + Vec2(layout.glyphs[i].x, -layout.lineHeight() * row));
+            }
+        }
+        return found;
+    };
+    launch("EventList");
+    openScript("a\nb\n,,,,,,,,,,,,,,,,……ここの花火師ね、あたしのおじいちゃんなんだ。今年で引退するの。");
+    untilScene("Adv");
+    std::vector<std::vector<Vec2>> typed;
+    until([&] {
+        if (adv().touchAction) typed.push_back(places());
+        return !typed.empty() && !adv().touchAction;
+    });
+    const std::vector<Vec2> whole = places();
+    ASSERT_GT(adv().charaText->layout().lines.size(), 1u);
+    ASSERT_GT(typed.size(), whole.size());
+    for (const std::vector<Vec2>& shown : typed) {
+        ASSERT_LE(shown.size(), whole.size());
+        EXPECT_TRUE(std::equal(shown.begin(), shown.end(), whole.begin())) << shown.size() << " characters typed";
+    }
+}
+
 TEST_F(Adventure, AnUntidyScriptPlaysAsFarAsItMakesSense) {
     launch("EventList");
     openScript(
