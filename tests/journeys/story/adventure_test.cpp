@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/story/adventure/adv.h"
+#include "tests/driver/sight.h"
 #include "tests/journeys/story/story_journey.h"
 
 namespace app {
@@ -114,7 +115,10 @@ TEST_F(Adventure, ATypedCharacterStandsWhereItWillInTheWholeLine) {
         return found;
     };
     launch("EventList");
-    openScript("a\nb\n,,,,,,,,,,,,,,,,……ここの花火師ね、あたしのおじいちゃんなんだ。今年で引退するの。");
+    // It wraps, and ends in a family that joined emoji make.
+    const std::string words =
+        "……ここの花火師ね、あたしのおじいちゃんなんだ。今年で引退するの。\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    openScript("a\nb\n,,,,,,,,,,,,,,,," + words);
     untilScene("Adv");
     std::vector<std::vector<Vec2>> typed;
     until([&] {
@@ -123,6 +127,9 @@ TEST_F(Adventure, ATypedCharacterStandsWhereItWillInTheWholeLine) {
     });
     const std::vector<Vec2> whole = places();
     ASSERT_GT(adv().charaText->layout().lines.size(), 1u);
+    std::string read;
+    for (const std::string& shown : driver::sight::lines("花火師")) read += shown;
+    EXPECT_EQ(read, words);
     ASSERT_GT(typed.size(), whole.size());
     for (const std::vector<Vec2>& shown : typed) {
         ASSERT_LE(shown.size(), whole.size());
