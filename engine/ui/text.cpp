@@ -20,13 +20,10 @@ void keepStart(TextLayout& layout, size_t length) {
     if (shown == layout.glyphs.end()) return;
     layout.glyphs.erase(shown, layout.glyphs.end());
     std::erase_if(layout.lines, [&](const auto& line) { return line.firstByte > length; });
-    for (TextLayout::Line& line : layout.lines) {
-        line.endGlyph = std::min<uint32_t>(line.endGlyph, layout.glyphs.size());
-        line.endByte = std::min<uint32_t>(line.endByte, length);
-        line.width = line.endGlyph > line.firstGlyph
-                         ? layout.glyphs[line.endGlyph - 1].x + layout.glyphs[line.endGlyph - 1].advance - line.x
-                         : 0;
-    }
+    TextLayout::Line& last = layout.lines.back();
+    last.endGlyph = layout.glyphs.size();
+    last.endByte = std::min<uint32_t>(last.endByte, length);
+    last.width = last.endGlyph > last.firstGlyph ? layout.glyphs.back().x + layout.glyphs.back().advance - last.x : 0;
     layout.truncated = false;
 }
 
