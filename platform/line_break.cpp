@@ -54,6 +54,14 @@ Script scriptOf(char32_t c) {
     return Script::Other;
 }
 
+/// The kind of `c` between `previous` and `next`. The ノ, ヶ or ヵ that joins two kanji, as in the names "森ノ瀬" and
+/// "霧ヶ瀬", counts as a kanji.
+Script scriptBetween(char32_t previous, char32_t c, char32_t next) {
+    const bool joiner = c == U'ノ' || c == U'ヶ' || c == U'ヵ';
+    if (joiner && scriptOf(previous) == Script::Kanji && scriptOf(next) == Script::Kanji) return Script::Kanji;
+    return scriptOf(c);
+}
+
 }  // namespace
 
 bool canBreakBetween(char32_t before, char32_t after) {
@@ -62,13 +70,13 @@ bool canBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || hyphenated || standsAlone(before) || standsAlone(after);
 }
 
-bool breaksBetweenPhrases(char32_t before, char32_t after, char32_t next) {
+bool breaksBetweenPhrases(char32_t previous, char32_t before, char32_t after, char32_t next) {
     const auto honorific = [](char32_t c, char32_t word) {
         return (c == U'お' || c == U'ご') && scriptOf(word) == Script::Kanji;
     };
     if (honorific(before, after)) return false;
-    const Script first = scriptOf(before);
-    const Script second = scriptOf(after);
+    const Script first = scriptBetween(previous, before, after);
+    const Script second = scriptBetween(before, after, next);
     if (first == Script::Other || second == Script::Other) return true;
     if (first == Script::Hiragana && honorific(after, next)) return true;
     if (first == second) return false;

@@ -64,9 +64,10 @@ public:
     }
 
 private:
-    Glyph glyphFor(char32_t character, size_t offset) const {
+    Glyph glyphFor(char32_t character, size_t offset, size_t length) const {
         return {character, static_cast<uint32_t>(offset), 0,
-                fonts::advance(character, layout_.style.weight, layout_.style.face) * layout_.style.size};
+                fonts::advance(character, layout_.style.weight, layout_.style.face) * layout_.style.size,
+                static_cast<uint32_t>(length)};
     }
 
     std::vector<Glyph> measure(std::string_view paragraph, size_t firstByte) const {
@@ -77,11 +78,14 @@ private:
             const char32_t character = takeCharacter(rest);
             characters.push_back(character == U'\t' ? U' ' : character);
         }
+        offsets.push_back(firstByte + paragraph.size());
         std::vector<Glyph> glyphs;
         for (size_t i = 0; i < characters.size();) {
             // An emoji that several characters make is one glyph.
             const fonts::Cluster cluster = fonts::clusterAt(std::u32string_view(characters).substr(i));
-            if (!isInvisible(cluster.character)) glyphs.push_back(glyphFor(cluster.character, offsets[i]));
+            if (!isInvisible(cluster.character)) {
+                glyphs.push_back(glyphFor(cluster.character, offsets[i], offsets[i + cluster.length] - offsets[i]));
+            }
             i += cluster.length;
         }
         return glyphs;
@@ -129,7 +133,9 @@ private:
             if (i == 0) continue;
             const char32_t before = glyphs[i - 1].character, after = glyphs[i].character;
             breakable[i] = platform::canBreakBetween(before, after);
-            inWord[i] = !platform::breaksBetweenPhrases(before, after, i + 1 < count ? glyphs[i + 1].character : 0);
+            const char32_t previous = i > 1 ? glyphs[i - 2].character : 0;
+            const char32_t next = i + 1 < count ? glyphs[i + 1].character : 0;
+            inWord[i] = !platform::breaksBetweenPhrases(previous, before, after, next);
         }
         // How far a line that starts at each glyph reaches, as `fitting` has it; it reaches no less from a later one.
         std::vector<size_t> reach(count);
@@ -198,7 +204,7 @@ private:
     }
 
     void addLastLine(std::span<const Glyph> rest, size_t firstByte, size_t endByte) {
-        Glyph ellipsis = glyphFor(kEllipsis, 0);
+        Glyph ellipsis = glyphFor(kEllipsis, 0, 0);
         size_t length = fitting(rest, maxWidth_ - ellipsis.advance - layout_.style.letterSpacing);
         while (length > 0 && isSpace(rest[length - 1])) --length;
         ellipsis.offset = length < rest.size() ? rest[length].offset : endByte;

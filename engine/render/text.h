@@ -34,6 +34,9 @@ struct TextLayout {
         uint32_t offset = 0;
         float x = 0;
         float advance = 0;
+        /// How many bytes of the source text it stands for: more than one character's for a joined emoji, and none
+        /// for the ellipsis of a truncated text.
+        uint32_t length = 0;
     };
 
     struct Line {

@@ -20,6 +20,9 @@ public:
     };
 
     std::string text;
+    /// When `text` is a start of this, the lines break and stand as this whole text's would, and only `text` is
+    /// drawn in them; so a line typed out a character at a time never moves what has been typed.
+    std::string whole;
     TextStyle style;
     TextAlign align = TextAlign::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
@@ -42,6 +45,7 @@ public:
 private:
     struct Inputs {
         std::string text;
+        std::string whole;
         TextStyle style;
         TextAlign align{};
         Overflow overflow{};

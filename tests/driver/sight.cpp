@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/fonts.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "platform/text.h"
@@ -170,11 +171,19 @@ std::vector<std::string> lines(std::string_view text) {
     std::vector<std::string> found;
     for (const ShownText& shown : shownTexts()) {
         if (shown.text.find(text) == std::string::npos) continue;
-        const TextLayout& layout = shown.component->layout();
+        const Text& component = *shown.component;
+        const TextLayout& layout = component.layout();
+        // A text being typed out is laid out as its whole, and a joined emoji is told by the characters it stands for.
+        const std::string_view source = component.whole.starts_with(component.text) ? component.whole : component.text;
         for (const TextLayout::Line& line : layout.lines) {
-            std::u32string characters;
-            for (uint32_t i = line.firstGlyph; i < line.endGlyph; ++i) characters += layout.glyphs[i].character;
-            found.push_back(platform::text::encode(characters));
+            std::string characters;
+            for (uint32_t i = line.firstGlyph; i < line.endGlyph; ++i) {
+                const TextLayout::Glyph& glyph = layout.glyphs[i];
+                characters += glyph.character < fonts::kFirstEmojiGlyph
+                                  ? platform::text::encode(std::u32string(1, glyph.character))
+                                  : source.substr(glyph.offset, glyph.length);
+            }
+            found.push_back(std::move(characters));
         }
         break;
     }

@@ -29,10 +29,20 @@ TEST(Text, ReadsLinesNumbersAndEscapesFromOutside) {
 TEST(LineBreak, TakesAnEmojiForASymbolAndARareKanjiForAKanji) {
     // A joined emoji reaches the rules as one value past the last code point.
     constexpr char32_t kJoinedEmoji = 0x110000;
-    EXPECT_TRUE(breaksBetweenPhrases(U'湊', kJoinedEmoji, 0));
-    EXPECT_TRUE(breaksBetweenPhrases(kJoinedEmoji, kJoinedEmoji + 1, 0));
-    EXPECT_TRUE(breaksBetweenPhrases(U'湊', U'🎀', 0));
-    EXPECT_FALSE(breaksBetweenPhrases(U'\U00020B9F', U'責', 0));
+    EXPECT_TRUE(breaksBetweenPhrases(0, U'湊', kJoinedEmoji, 0));
+    EXPECT_TRUE(breaksBetweenPhrases(0, kJoinedEmoji, kJoinedEmoji + 1, 0));
+    EXPECT_TRUE(breaksBetweenPhrases(0, U'湊', U'🎀', 0));
+    EXPECT_FALSE(breaksBetweenPhrases(0, U'\U00020B9F', U'責', 0));
+}
+
+TEST(LineBreak, KeepsTheKanaThatJoinsTheKanjiOfANameInside) {
+    for (const std::u32string_view name : {U"森ノ瀬", U"湖ノ宮", U"霧ヶ瀬", U"椿ヵ谷"}) {
+        EXPECT_FALSE(breaksBetweenPhrases(0, name[0], name[1], name[2])) << text::encode(name);
+        EXPECT_FALSE(breaksBetweenPhrases(name[0], name[1], name[2], 0)) << text::encode(name);
+    }
+    // Between kana or at the edge of a name it is katakana as ever.
+    EXPECT_TRUE(breaksBetweenPhrases(0, U'森', U'ノ', U'ア'));
+    EXPECT_TRUE(breaksBetweenPhrases(U'ア', U'ノ', U'瀬', 0));
 }
 
 TEST(Clock, ParsesOnlyDatesThatExist) {

@@ -173,6 +173,7 @@ void Adv::completeLine() {
 
 Routine Adv::typeLine() {
     const std::u32string characters = text::decode(str);
+    charaText->whole = str;
     for (size_t shown = 0; shown <= characters.size(); ++shown) {
         charaText->text = text::encode(characters.substr(0, shown));
         co_await seconds(kCharacterTime);

@@ -142,7 +142,9 @@ void fukidasiController::awake() {
     Object& line = object().child(0);
     line.setActive(true);
     auto& words = line.get<Text>();
-    line.sizeDelta.x = std::clamp(std::ceil(words.preferredWidth()) + 1, words.style.size, kWidestBody);
+    // A line that wraps may break well short of the widest body, and the balloon takes in only its widest line.
+    const float width = layoutText(words.text, words.style, kWidestBody, words.align, 0, words.wrapping).size.x;
+    line.sizeDelta.x = std::clamp(std::ceil(width) + 1, words.style.size, kWidestBody);
     line.sizeDelta.y = words.preferredHeight();
     object().setSize(line.sizeDelta + 2.f * kBalloonPadding);
     startRoutine(reveal({object().get<Image>(), words}));

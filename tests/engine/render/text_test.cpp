@@ -78,6 +78,9 @@ TEST(TextLayout, EndsParagraphsWithMoreThanAFewCharactersAndBreaksBetweenPhrases
         // A name stays whole, and the break after the name before it wins.
         {"登場タレント : 鉄ヶ峰 玄/夜凪沢 怜央/深水戸 湊介/ほか", kDialog, kDialogWidth,
          "登場タレント : 鉄ヶ峰 玄/夜凪沢 怜央/|深水戸 湊介/ほか"},
+        // So does one whose kanji a ノ or ヶ joins.
+        {"登場タレント : 鉄ヶ峰 玄/蜜野 ひまわ/森ノ瀬 悠里/ほか", kDialog, kDialogWidth,
+         "登場タレント : 鉄ヶ峰 玄/蜜野 ひまわ/|森ノ瀬 悠里/ほか"},
         {"蒼い風のメロディ", kTile, kTileWidth, "蒼い風の|メロディ"},
         {"木漏れ日ワルツ", kTile, kTileWidth, "木漏れ日|ワルツ"},
         {"銀河の向こうへ", kTile, kTileWidth, "銀河の|向こうへ"},
@@ -94,6 +97,8 @@ TEST(TextLayout, EndsParagraphsWithMoreThanAFewCharactersAndBreaksBetweenPhrases
         {"あいうえおか。", kStyle, 50, "あいうえ|おか。"},
         {"あいう「えお", kStyle, 50, "あいう|「えお"},
         {"あいうえっお", kStyle, 50, "あいう|えっお"},
+        // Nor does it leave a line less than a quarter full for a break between phrases.
+        {"あカタカナカ", kStyle, 50, "あカタ|カナカ"},
     };
     for (const auto& [text, style, width, expected] : cases) {
         const TextLayout layout = layoutText(text, style, width + 0.01f, TextAlign::Centre);

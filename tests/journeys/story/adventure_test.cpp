@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/story/adventure/adv.h"
+#include "tests/driver/sight.h"
 #include "tests/journeys/story/story_journey.h"
 
 namespace app {
@@ -98,6 +99,41 @@ TEST_F(Adventure, TheMenuIgnoresASecondTapWithinASecond) {
         tap("@MenuButton");
         wait(1);
         EXPECT_EQ(canTap("@ButtonLog"), shown);
+    }
+}
+
+TEST_F(Adventure, ATypedCharacterStandsWhereItWillInTheWholeLine) {
+    // Where each character shown is drawn: the lines wrap and are laid out anew as it is typed.
+    const auto places = [] {
+        const TextLayout& layout = adv().charaText->layout();
+        std::vector<Vec2> found;
+        for (size_t row = 0; row < layout.lines.size(); ++row) {
+            for (uint32_t i = layout.lines[row].firstGlyph; i < layout.lines[row].endGlyph; ++i) {
+                found.push_back(adv().charaText->topLeft() + Vec2(layout.glyphs[i].x, -layout.lineHeight() * row));
+            }
+        }
+        return found;
+    };
+    launch("EventList");
+    // It wraps, and ends in a family that joined emoji make.
+    const std::string words =
+        "……ここの花火師ね、あたしのおじいちゃんなんだ。今年で引退するの。\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    openScript("a\nb\n,,,,,,,,,,,,,,,," + words);
+    untilScene("Adv");
+    std::vector<std::vector<Vec2>> typed;
+    until([&] {
+        if (adv().touchAction) typed.push_back(places());
+        return !typed.empty() && !adv().touchAction;
+    });
+    const std::vector<Vec2> whole = places();
+    ASSERT_GT(adv().charaText->layout().lines.size(), 1u);
+    std::string read;
+    for (const std::string& shown : driver::sight::lines("花火師")) read += shown;
+    EXPECT_EQ(read, words);
+    ASSERT_GT(typed.size(), whole.size());
+    for (const std::vector<Vec2>& shown : typed) {
+        ASSERT_LE(shown.size(), whole.size());
+        EXPECT_TRUE(std::equal(shown.begin(), shown.end(), whole.begin())) << shown.size() << " characters typed";
     }
 }
 
