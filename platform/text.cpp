@@ -85,6 +85,8 @@ std::optional<float> parseFloat(std::string_view text) { return parseNumber<floa
 std::optional<double> parseDouble(std::string_view text) { return parseNumber<double>(text); }
 
 std::string sanitize(std::string_view text) {
+    // Nearly every text is valid already, which is quicker to check than to copy character by character.
+    if (utf8::find_invalid(text.begin(), text.end()) == text.end()) return std::string(text);
     // The closing line break makes a character cut off at the end an invalid one, where the library would throw.
     std::string closed = std::string(text) + '\n';
     std::string valid;

@@ -99,10 +99,20 @@ void APIConnectManager::post() {
 
     http::Fields form{{"data", encrypting() ? Crypt::Encrypt(body) : body}};
     if (!_userId.empty()) form.emplace_back("userid", _userId);
-    jobs::run([post = http::formPost(url, form)] { return http::send(post); }, {this, &APIConnectManager::onResponse});
+    // The reply is deciphered and read on the worker too, under the pair in force now: no other reply can change it
+    // before this one is handled, since requests go one at a time.
+    auto pair = encrypting() ? std::optional(Crypt::pair()) : std::nullopt;
+    jobs::run(
+        [post = http::formPost(url, form), pair = std::move(pair)] {
+            Answer answer{http::send(post)};
+            if (answer.response.ok()) answer.reply = Reply::open(answer.response.body, pair ? &*pair : nullptr);
+            return answer;
+        },
+        {this, &APIConnectManager::onResponse});
 }
 
-void APIConnectManager::onResponse(const http::Response& response) {
+void APIConnectManager::onResponse(const Answer& answer) {
+    const http::Response& response = answer.response;
     if (std::exchange(signInAgain_, false)) return signIn();
     if (response.networkError()) {
         logs::warn("The server cannot be reached: {}", response.error);
@@ -111,7 +121,7 @@ void APIConnectManager::onResponse(const http::Response& response) {
     if (response.httpError()) return mayRetry(1) ? post() : failAll();
     if (response.body == kSignInExpired) return mayRetry(2) ? signIn() : failAll();
 
-    const auto reply = Reply::open(response.body, encrypting());
+    const auto& reply = answer.reply;
     if (!reply) {
         logs::warn("The server's reply cannot be read");
         return failAll();

@@ -5,13 +5,10 @@
 #include "app/backend/api/sign_in_chain.h"
 #include "app/frame/events/event_dispatcher.h"
 
-namespace platform::http {
-struct Response;
-}
+#include "app/backend/api/reply.h"
+#include "platform/http.h"
 
 namespace app {
-
-struct Reply;
 
 inline constexpr std::string_view kCommunicationText = "通信環境を\nご確認ください。";
 inline constexpr std::string_view kCommunicationTitle = "通信エラー";
@@ -108,7 +105,12 @@ private:
     void signIn();
     void ApiLogin(SignInChain::Outcome outcome);
     void post();
-    void onResponse(const http::Response& response);
+    /// A response, with the reply already opened by the worker that fetched it.
+    struct Answer {
+        http::Response response;
+        std::optional<Reply> reply;
+    };
+    void onResponse(const Answer& answer);
     bool mayRetry(int kind);
     void onReply(const Reply& reply);
     void refuse(const StandardAPI& envelope);

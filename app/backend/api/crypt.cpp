@@ -19,6 +19,8 @@ const std::string& Crypt::KEY() { return current().key; }
 
 const std::string& Crypt::IV() { return current().iv; }
 
+crypto::CipherPair Crypt::pair() { return current(); }
+
 bool Crypt::setPair(std::string key, std::string iv) {
     crypto::CipherPair pair{std::move(key), std::move(iv)};
     if (!pair.valid()) return false;

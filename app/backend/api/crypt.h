@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/crypto.h"
+
 namespace app {
 
 /// The cipher of the server's API: AES-256-CBC with zero padding, as Base64 text. The pair starts as the settings'
@@ -11,6 +13,9 @@ namespace app {
 struct Crypt {
     static const std::string& KEY();
     static const std::string& IV();
+
+    /// A copy of the pair in force, for a worker that deciphers a reply while the main thread goes on.
+    static platform::crypto::CipherPair pair();
 
     /// Replaces both. False, with nothing changed, unless they have 32 and 16 bytes.
     static bool setPair(std::string key, std::string iv);

@@ -17,8 +17,8 @@ void copy(int carried, int& state, int least = 0) {
 
 }  // namespace
 
-std::optional<Reply> Reply::open(std::string_view body, bool encrypted) {
-    const std::string text = encrypted ? Crypt::Decrypt(body).value_or("") : std::string(body);
+std::optional<Reply> Reply::open(std::string_view body, const platform::crypto::CipherPair* pair) {
+    const std::string text = pair ? platform::crypto::decrypt(body, *pair).value_or("") : std::string(body);
     const size_t first = text.find('{');
     const size_t last = text.rfind('}');
     if (last == std::string::npos || first > last) return std::nullopt;

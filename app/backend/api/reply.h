@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/backend/api/records.h"
+#include "platform/crypto.h"
 
 namespace app {
 
@@ -10,8 +11,9 @@ struct Reply {
     std::string json;
     StandardAPI envelope;
 
-    /// Nothing unless `body` holds a JSON object, under the current cipher pair if `encrypted`.
-    static std::optional<Reply> open(std::string_view body, bool encrypted = true);
+    /// Nothing unless `body` holds a JSON object, under `pair` when there is one. Touches no state of the app, so it
+    /// may run on a worker.
+    static std::optional<Reply> open(std::string_view body, const platform::crypto::CipherPair* pair);
 
     /// Copies what the envelope carries into `StatusKeeper`.
     void applyToUserState() const;

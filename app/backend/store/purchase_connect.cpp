@@ -46,7 +46,8 @@ void PurchaseConnect::onResponse(const http::Response& response) {
         PopUpManager::Instance().PopUpAlert(kNotConfirmed, kCommunicationTitle);
         return;
     }
-    const auto reply = response.ok() ? Reply::open(response.body) : std::nullopt;
+    const auto pair = Crypt::pair();
+    const auto reply = response.ok() ? Reply::open(response.body, &pair) : std::nullopt;
     if (!reply) {
         logs::warn("The receipt could not be delivered: {}", response.networkError() ? response.error : "no reply");
         answer("none");
