@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -18,9 +21,22 @@ constexpr int kFirstFingerTouch = 2;
 constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr int kMinimumSizeDivisor = 4;
 
+/// The most threads that Mesa's software rasteriser is asked for. It wakes every one of them for each flush, however
+/// little was drawn, which costs a frame that changes a strip more than drawing it; and a window of the app's size
+/// gains nothing from more: the room, drawn whole, takes as long with 10 threads as with 15.
+constexpr unsigned kMostRasteriserThreads = 10;
+
+/// Tells the software rasteriser how many threads to draw with, before it starts, unless the user has. It starts one
+/// for each processor otherwise.
+void limitRasteriserThreads() {
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(processors, kMostRasteriserThreads)).c_str(), 0);
+}
+
 enum class Presence { None, Offscreen, Shown } presence = Presence::None;
 
 void startVideo(bool offscreen) {
+    limitRasteriserThreads();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
