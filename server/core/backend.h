@@ -21,7 +21,7 @@ public:
     void transact(const std::function<void(Context&)>& work);
 
     /// The same for work that often only reads, such as a request's. It runs first on a reader, beside the writer and
-    /// other readers; if it comes to change anything or to draw luck, that attempt is undone before it could, and
+    /// the other readers; if it comes to change anything or to draw luck, that attempt stops before it does, and
     /// `work` runs again under `transact`. So `work` must start afresh each time and touch nothing outside the
     /// database before it writes.
     void readOrTransact(const std::function<void(Context&)>& work);
