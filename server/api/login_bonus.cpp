@@ -56,8 +56,10 @@ void payAndAnnounce(Call& call) {
               std::vector{Present{currency, amount, fmt::format("ログイン{}日目のボーナス", progress.days)}});
 }
 
+/// Asks before it writes, so that a visit to the home menu that changes nothing only reads.
 void markShown(Call& call, Badges&) {
-    call.db.run("UPDATE login_bonuses SET shown = 1 WHERE user_id = ? AND NOT shown", call.user);
+    if (!call.db.any("SELECT 1 FROM login_bonuses WHERE user_id = ? AND NOT shown", call.user)) return;
+    call.db.run("UPDATE login_bonuses SET shown = 1 WHERE user_id = ?", call.user);
 }
 
 }  // namespace

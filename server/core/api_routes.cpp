@@ -36,11 +36,13 @@ std::optional<json::Value> decryptBody(const std::string& data, const crypto::Ci
     return json::Value::parse(plain);
 }
 
-/// Runs `work` as one transaction and gives the refusal that ended it, if one did.
+/// Runs `work` as one transaction and gives the refusal that ended it, if one did. `work` may run twice: see
+/// `Backend::readOrTransact`.
 std::optional<Failure> attempt(Backend& backend, const std::function<void(Context&)>& work) {
     std::optional<Failure> failure;
     try {
-        backend.transact([&](Context& context) {
+        backend.readOrTransact([&](Context& context) {
+            failure.reset();
             try {
                 work(context);
             } catch (const Refusal& refusal) {
@@ -100,6 +102,7 @@ HttpResponse answerRequest(Backend& backend, const HttpRequest& request, bool is
     std::optional<Sender> sender;
     std::string reply;
     auto failure = attempt(backend, [&](Context& context) {
+        reply.clear();
         sender = isLogin ? senderOfLogin(context, data) : senderWithSession(context, data, userId);
         if (!sender) return;
         if (isLogin) sender->user = sessions::accountFor(context, sender->cloudUser);

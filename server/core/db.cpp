@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <unordered_map>
 
@@ -21,11 +22,14 @@ json::Value valueOf(const SQLite::Column& column) {
 }  // namespace
 
 struct Db::Connection {
-    explicit Connection(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {}
+    Connection(const std::filesystem::path& file, Role role)
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds),
+          reader(role == Role::Reader) {}
 
     SQLite::Statement& prepare(Sql sql, Arguments arguments) {
-        SQLite::Statement& statement = statements.try_emplace(sql.text, database, sql.text).first->second;
+        Compiled& compiled = statements.try_emplace(sql.text, database, sql).first->second;
+        if (reader && compiled.writes) throw WriteAttempted{};
+        SQLite::Statement& statement = compiled.statement;
         statement.tryReset();
         if (statement.getBindParameterCount() != std::ssize(arguments)) {
             throw std::logic_error(fmt::format("Wrong number of arguments for: {}", sql.text));
@@ -41,12 +45,35 @@ struct Db::Connection {
     static void bind(SQLite::Statement& to, int index, std::string_view text) { to.bind(index, std::string(text)); }
     static void bind(SQLite::Statement& to, int index, auto number) { to.bind(index, number); }
 
+    struct Compiled {
+        Compiled(SQLite::Database& database, Sql sql)
+            : statement(database, sql.text), writes(mayWrite(database, sql)) {}
+
+        SQLite::Statement statement;
+        const bool writes;
+    };
+
+    /// Whether a statement may change the database. Its wrapper does not say, so it is compiled again to ask.
+    static bool mayWrite(SQLite::Database& database, Sql sql) {
+        sqlite3_stmt* compiled = nullptr;
+        int result = sqlite3_prepare_v2(database.getHandle(), sql.text, -1, &compiled, nullptr);
+        bool readOnly = result == SQLITE_OK && sqlite3_stmt_readonly(compiled);
+        sqlite3_finalize(compiled);
+        return !readOnly;
+    }
+
     SQLite::Database database;
-    std::unordered_map<const char*, SQLite::Statement> statements;
+    const bool reader;
+    std::unordered_map<const char*, Compiled> statements;
 };
 
-Db::Db(const std::filesystem::path& file) : connection_(std::make_unique<Connection>(file)) {
-    script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+Db::Db(const std::filesystem::path& file, Role role) : connection_(std::make_unique<Connection>(file, role)) {
+    if (role == Role::Writer) {
+        script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    } else {
+        // SQLite refuses whatever the check before each statement might let through.
+        script("PRAGMA foreign_keys = ON; PRAGMA query_only = ON");
+    }
 }
 
 Db::~Db() = default;
@@ -54,7 +81,12 @@ Db::~Db() = default;
 void Db::script(Sql statements) { connection_->database.exec(statements.text); }
 
 void Db::transaction(const std::function<void()>& work) {
-    run("BEGIN IMMEDIATE");
+    // A reader's snapshot is taken by its first statement and kept to the end.
+    if (connection_->reader) {
+        run("BEGIN");
+    } else {
+        run("BEGIN IMMEDIATE");
+    }
     try {
         work();
         run("COMMIT");

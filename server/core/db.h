@@ -19,14 +19,23 @@ struct Sql {
     const char* text;
 };
 
+/// Thrown by a reader's statement that would write, before it runs. Not a `std::exception`, so that nothing that
+/// handles errors takes it for one.
+struct WriteAttempted {};
+
 /// The SQLite database. Arguments are bound to the "?" marks in order; statements are compiled once.
 ///
 /// A row is read as a number, bool or text when one column is selected, or as a `RECORD` whose fields are named like
 /// the columns (`SELECT name AS friendName`). Numbers and texts convert, and NULL leaves the default. A column that
 /// the record lacks is an error. Errors throw. One thread at a time.
+///
+/// A reader opens the same file beside the writer and only reads: its transactions see the database as the last
+/// commit left it, and a statement that would change anything throws `WriteAttempted` instead of running.
 class Db {
 public:
-    explicit Db(const std::filesystem::path& file);
+    enum class Role { Writer, Reader };
+
+    explicit Db(const std::filesystem::path& file, Role role = Role::Writer);
     ~Db();
 
     /// Gives the number of rows changed.
@@ -69,7 +78,8 @@ public:
     /// Runs several statements without arguments.
     void script(Sql statements);
 
-    /// Commits when `work` returns and rolls back when it throws.
+    /// Commits when `work` returns and rolls back when it throws. A writer's holds the database's write lock
+    /// throughout.
     void transaction(const std::function<void()>& work);
 
 private:
