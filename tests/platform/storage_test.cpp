@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/json.h"
 #include "platform/prefs.h"
 #include "platform/secrets.h"
 #include "tests/support/daemon.h"
@@ -31,6 +33,17 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
+files::Path mainFile() { return folders::data() / "preferences.json"; }
+files::Path sideFile() { return folders::data() / "preferences.json.new"; }
+
+/// Waits until the changes so far are synced into the main file: then its side file is gone.
+void untilSynced() {
+    for (int tries = 0; files::exists(sideFile()); ++tries) {
+        ASSERT_LT(tries, 500) << "the changes were never synced";
+        usleep(10'000);
+    }
+}
+
 TEST(Prefs, SurviveARestartAndADamagedFileIsKeptAside) {
     prefs::setInt("count", -3);
     prefs::setFloat("volume", 0.1f);
@@ -41,11 +54,57 @@ TEST(Prefs, SurviveARestartAndADamagedFileIsKeptAside) {
     EXPECT_EQ(prefs::getString("name"), "12");
     EXPECT_EQ(prefs::getInt("name", 9), 9);
 
-    files::write(folders::data() / "preferences.json", "{\"count\":");
+    untilSynced();
+    files::write(mainFile(), "{\"count\":");
     prefs::reload();
     EXPECT_EQ(prefs::getInt("count", 5), 5);
     prefs::setInt("count", 6);
     EXPECT_EQ(files::read(folders::data() / "preferences.json.damaged"), "{\"count\":");
+}
+
+TEST(Prefs, AWholeSideFileIsNewerThanTheMainOneAndAnyOtherIsLeftOut) {
+    struct Case {
+        const char* side;
+        int count;
+    };
+    for (const auto [side, count] : {Case{"{\"count\":2}", 2}, Case{"{\"count\":", 1}, Case{"", 1}, Case{"[2]", 1}}) {
+        prefs::setInt("count", 0);
+        untilSynced();
+        files::write(mainFile(), "{\"count\":1}");
+        files::write(sideFile(), side);
+        prefs::reload();
+        EXPECT_EQ(prefs::getInt("count"), count) << side;
+        untilSynced();
+        prefs::reload();
+        EXPECT_EQ(prefs::getInt("count"), count) << side;
+        EXPECT_FALSE(files::exists(folders::data() / "preferences.json.damaged")) << side;
+    }
+}
+
+TEST(Prefs, ABurstOfChangesIsSyncedOnlyAFewTimes) {
+    prefs::setInt("count", 0);
+    untilSynced();
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(events, folders::data().c_str(), IN_MOVED_TO), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int count = 1; count <= 200; ++count) prefs::setInt("count", count);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    untilSynced();
+    int replaced = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t size; (size = read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            replaced += event->len && std::string_view(event->name) == "preferences.json";
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(events);
+    EXPECT_THAT(replaced, testing::AllOf(testing::Ge(1), testing::Le(10))) << "in " << taken.count() << " ms";
+    const auto synced = json::Value::parse(files::read(mainFile()).value_or(""));
+    ASSERT_TRUE(synced && synced->find("count"));
+    EXPECT_EQ(synced->find("count")->text, "200");
 }
 
 TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
