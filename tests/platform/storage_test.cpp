@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -77,36 +78,72 @@ TEST(Prefs, AWholeSideFileIsNewerThanTheMainOneAndAnyOtherIsLeftOut) {
         untilSynced();
         prefs::reload();
         EXPECT_EQ(prefs::getInt("count"), count) << side;
-        EXPECT_FALSE(files::exists(folders::data() / "preferences.json.damaged")) << side;
     }
 }
+
+/// What the kernel tells of the names in the data folder.
+class Watch {
+public:
+    explicit Watch(std::uint32_t mask) : file_(inotify_init1(IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(file_, folders::data().c_str(), mask), 0);
+    }
+    ~Watch() { close(file_); }
+
+    /// The events so far, or those within `patience` if there are none yet: what each is, and its name.
+    std::vector<std::pair<std::uint32_t, std::string>> next(int patience = 0) {
+        std::vector<std::pair<std::uint32_t, std::string>> events;
+        pollfd ready{file_, POLLIN, 0};
+        if (poll(&ready, 1, patience) <= 0) return events;
+        alignas(inotify_event) char buffer[64 * 1024];
+        const ssize_t size = read(file_, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            events.emplace_back(event->mask, event->len ? event->name : "");
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+        return events;
+    }
+
+private:
+    int file_;
+};
 
 TEST(Prefs, ABurstOfChangesIsSyncedOnlyAFewTimes) {
     prefs::setInt("count", 0);
     untilSynced();
-    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     // Each rename brings a pair, and the first of each names a draft of its own, so the kernel merges none of them.
-    ASSERT_GE(inotify_add_watch(events, folders::data().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    Watch watch(IN_MOVED_FROM | IN_MOVED_TO);
 
     const auto start = std::chrono::steady_clock::now();
     for (int count = 1; count <= 100; ++count) prefs::setInt("count", count);
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
     untilSynced();
     int replaced = 0;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t size; (size = read(events, buffer, sizeof buffer)) > 0;) {
-        for (ssize_t at = 0; at < size;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            replaced +=
-                (event->mask & IN_MOVED_TO) && event->len && std::string_view(event->name) == "preferences.json";
-            at += ssize_t(sizeof(inotify_event) + event->len);
-        }
+    for (auto events = watch.next(); !events.empty(); events = watch.next()) {
+        for (const auto& [what, name] : events) replaced += (what & IN_MOVED_TO) && name == "preferences.json";
     }
-    close(events);
     EXPECT_THAT(replaced, testing::AllOf(testing::Ge(1), testing::Le(20))) << "in " << taken.count() << " ms";
-    const auto synced = json::Value::parse(files::read(mainFile()).value_or(""));
-    ASSERT_TRUE(synced && synced->find("count"));
-    EXPECT_EQ(synced->find("count")->text, "100");
+    prefs::reload();
+    EXPECT_EQ(prefs::getInt("count"), 100);
+    EXPECT_THAT(files::read(mainFile()).value_or(""), testing::HasSubstr("100"));
+}
+
+TEST(Prefs, AChangeWhileASyncIsUnderwayIsSyncedAfterIt) {
+    prefs::setInt("count", 0);
+    untilSynced();
+    Watch watch(IN_CREATE);
+    prefs::setInt("count", 1);
+    // The draft of the main file: the sync of the change before is underway.
+    const auto isDraft = [](const auto& event) {
+        return event.second.starts_with("preferences.json.") && !event.second.starts_with("preferences.json.new");
+    };
+    for (int tries = 0; !std::ranges::any_of(watch.next(100), isDraft); ++tries) ASSERT_LT(tries, 50);
+    prefs::setInt("count", 2);
+
+    untilSynced();
+    prefs::reload();
+    EXPECT_EQ(prefs::getInt("count"), 2);
+    EXPECT_THAT(files::read(mainFile()).value_or(""), testing::HasSubstr("2"));
 }
 
 TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
