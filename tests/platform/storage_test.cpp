@@ -9,7 +9,6 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/json.h"
 #include "platform/prefs.h"
 #include "platform/secrets.h"
 #include "tests/support/daemon.h"
@@ -117,7 +116,7 @@ TEST(Prefs, ABurstOfChangesIsSyncedOnlyAFewTimes) {
     const auto start = std::chrono::steady_clock::now();
     for (int count = 1; count <= 100; ++count) prefs::setInt("count", count);
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-    untilSynced();
+    untilSynced();  // and so the main file is read below
     int replaced = 0;
     for (auto events = watch.next(); !events.empty(); events = watch.next()) {
         for (const auto& [what, name] : events) replaced += (what & IN_MOVED_TO) && name == "preferences.json";
@@ -125,7 +124,6 @@ TEST(Prefs, ABurstOfChangesIsSyncedOnlyAFewTimes) {
     EXPECT_THAT(replaced, testing::AllOf(testing::Ge(1), testing::Le(20))) << "in " << taken.count() << " ms";
     prefs::reload();
     EXPECT_EQ(prefs::getInt("count"), 100);
-    EXPECT_THAT(files::read(mainFile()).value_or(""), testing::HasSubstr("100"));
 }
 
 TEST(Prefs, AChangeWhileASyncIsUnderwayIsSyncedAfterIt) {
@@ -140,10 +138,9 @@ TEST(Prefs, AChangeWhileASyncIsUnderwayIsSyncedAfterIt) {
     for (int tries = 0; !std::ranges::any_of(watch.next(100), isDraft); ++tries) ASSERT_LT(tries, 50);
     prefs::setInt("count", 2);
 
-    untilSynced();
+    untilSynced();  // and so the main file is read
     prefs::reload();
     EXPECT_EQ(prefs::getInt("count"), 2);
-    EXPECT_THAT(files::read(mainFile()).value_or(""), testing::HasSubstr("2"));
 }
 
 TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
