@@ -26,12 +26,15 @@ using namespace std::chrono_literals;
 /// How long the writer lets changes gather before it syncs: a burst of them costs one sync.
 constexpr auto kGathering = 10ms;
 
-// Taken in this order. `syncing` is held while a main file is replaced, so that an older copy never lands last.
-std::mutex syncing;
+// `mutex` guards the values in memory. `filing` guards the side files and what follows, and is taken after `mutex`
+// or `syncing`, never before: so the writer's work on the files never holds up a reader. `syncing` is held while a
+// main file is replaced, so that an older copy never lands last.
 std::mutex mutex;
-
 files::Path loadedFrom;
 json::Value loaded;
+
+std::mutex syncing;
+std::mutex filing;
 /// The main files whose side file is newer, with the number of the change that wrote it last.
 std::map<files::Path, unsigned long> unsynced;
 unsigned long changes = 0;
@@ -50,12 +53,12 @@ std::optional<json::Value> parseObject(std::string_view text) {
 }
 
 /// Replaces `path` durably with its side file, and drops the side file unless a newer change came meanwhile. Needs
-/// `syncing`, not `mutex`.
+/// `syncing`, not `filing`.
 void makeDurable(const files::Path& path, unsigned long change) {
     const files::Path side = sideOf(path);
     const auto text = files::read(side);
     const bool durable = text && parseObject(*text) && files::writeDurably(path, *text);
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(filing);
     const auto entry = unsynced.find(path);
     if (entry == unsynced.end() || entry->second != change) return;
     unsynced.erase(entry);
@@ -65,7 +68,7 @@ void makeDurable(const files::Path& path, unsigned long change) {
 
 /// The writer thread: until nothing is left unsynced.
 void writeUnsynced() {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(filing);
     while (!unsynced.empty()) {
         gathering->wait_for(lock, kGathering, [] { return ending; });
         // A fork may have synced it all meanwhile.
@@ -81,7 +84,7 @@ void writeUnsynced() {
     writing = false;
 }
 
-/// Needs `mutex`.
+/// Needs `filing`.
 void startWriter() {
     if (writing || ending) return;
     if (writer) writer->join();
@@ -92,7 +95,7 @@ void startWriter() {
 
 /// At the normal end of the program: what is left is synced before it ends.
 void finish() {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(filing);
     ending = true;
     gathering->notify_all();
     std::thread* last = std::exchange(writer, nullptr);
@@ -102,30 +105,33 @@ void finish() {
     writeUnsynced();
 }
 
-// A copy made by `fork` starts with nothing unsynced and with both locks free.
+// A copy made by `fork` starts with nothing unsynced and with every lock free.
 void beforeFork() {
-    syncing.lock();
     mutex.lock();
+    syncing.lock();
+    filing.lock();
     while (!unsynced.empty()) {
         const auto [path, change] = *unsynced.begin();
-        mutex.unlock();
+        filing.unlock();
         makeDurable(path, change);
-        mutex.lock();
+        filing.lock();
     }
 }
 
-void afterForkInParent() {
-    mutex.unlock();
+void unlockAll() {
+    filing.unlock();
     syncing.unlock();
+    mutex.unlock();
 }
+
+void afterForkInParent() { unlockAll(); }
 
 void afterForkInChild() {
     // Only this thread came along.
     writer = nullptr;
     writing = false;
     gathering = new std::condition_variable;
-    mutex.unlock();
-    syncing.unlock();
+    unlockAll();
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -136,6 +142,7 @@ void afterForkInChild() {
 /// Needs `mutex`.
 json::Value load(const files::Path& path) {
     const files::Path side = sideOf(path);
+    std::lock_guard lock(filing);
     if (auto text = files::read(side)) {
         if (auto read = parseObject(*text)) {
             unsynced[path] = ++changes;
@@ -162,7 +169,9 @@ json::Value& values() {
     return loaded;
 }
 
+/// Needs `mutex`.
 void save() {
+    std::lock_guard lock(filing);
     if (!files::writeUnsynced(sideOf(loadedFrom), loaded.dump())) return;
     unsynced[loadedFrom] = ++changes;
     startWriter();
