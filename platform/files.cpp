@@ -23,11 +23,38 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool writeNew(const Path& path, std::string_view bytes, Access access) {
+struct Way {
+    bool makeFolders = true;
+    bool sync = true;
+    bool syncFolder = false;
+};
+
+bool writeNew(const Path& path, std::string_view bytes, Access access, bool sync) {
     int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0666);
     if (file < 0) return false;
-    bool written = writeAll(file, bytes) && ::fdatasync(file) == 0;
+    bool written = writeAll(file, bytes) && (!sync || ::fdatasync(file) == 0);
     return ::close(file) == 0 && written;
+}
+
+bool syncFolder(const Path& folder) {
+    int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    bool synced = ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+
+bool replace(const Path& path, std::string_view bytes, Access access, Way way) {
+    static std::atomic<unsigned> serial;
+    std::error_code ignored;
+    if (way.makeFolders) std::filesystem::create_directories(path.parent_path(), ignored);
+    Path draft = fmt::format("{}.{}-{}.tmp", path.string(), ::getpid(), serial++);
+    if (writeNew(draft, bytes, access, way.sync) && ::rename(draft.c_str(), path.c_str()) == 0 &&
+        (!way.syncFolder || syncFolder(path.parent_path()))) {
+        return true;
+    }
+    logs::warn("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    std::filesystem::remove(draft, ignored);
+    return false;
 }
 
 }  // namespace
@@ -41,15 +68,14 @@ std::optional<std::string> read(const Path& path) {
     return bytes;
 }
 
-bool write(const Path& path, std::string_view bytes, Access access) {
-    static std::atomic<unsigned> serial;
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    Path draft = fmt::format("{}.{}-{}.tmp", path.string(), ::getpid(), serial++);
-    if (writeNew(draft, bytes, access) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
-    logs::warn("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
-    std::filesystem::remove(draft, ignored);
-    return false;
+bool write(const Path& path, std::string_view bytes, Access access) { return replace(path, bytes, access, {}); }
+
+bool writeUnsynced(const Path& path, std::string_view bytes, Access access) {
+    return replace(path, bytes, access, {.sync = false});
+}
+
+bool writeDurably(const Path& path, std::string_view bytes, Access access) {
+    return replace(path, bytes, access, {.makeFolders = false, .syncFolder = true});
 }
 
 bool exists(const Path& path) {

@@ -18,6 +18,14 @@ std::optional<std::string> read(const Path& path);
 /// Replaces the file atomically and makes the folders above it. A failure is logged and leaves the old file.
 bool write(const Path& path, std::string_view bytes, Access access = Access::Normal);
 
+/// Like `write`, but without waiting for the disk, which can take milliseconds. The new file is whole for every reader
+/// at once and outlives the process being killed; after a power loss it may be empty, cut short or the old one again.
+bool writeUnsynced(const Path& path, std::string_view bytes, Access access = Access::Normal);
+
+/// Like `write`, but only into a folder that is there already, and the folder is synced after the rename: when it
+/// returns true, a power loss keeps the new file, and every rename and removal that came before it in that folder.
+bool writeDurably(const Path& path, std::string_view bytes, Access access = Access::Normal);
+
 /// Whether `path` is a regular file.
 bool exists(const Path& path);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include "platform/crypto.h"
@@ -31,6 +33,17 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
+files::Path mainFile() { return folders::data() / "preferences.json"; }
+files::Path sideFile() { return folders::data() / "preferences.json.new"; }
+
+/// Waits until the changes so far are synced into the main file: then its side file is gone.
+void untilSynced() {
+    for (int tries = 0; files::exists(sideFile()); ++tries) {
+        ASSERT_LT(tries, 500) << "the changes were never synced";
+        usleep(10'000);
+    }
+}
+
 TEST(Prefs, SurviveARestartAndADamagedFileIsKeptAside) {
     prefs::setInt("count", -3);
     prefs::setFloat("volume", 0.1f);
@@ -41,11 +54,93 @@ TEST(Prefs, SurviveARestartAndADamagedFileIsKeptAside) {
     EXPECT_EQ(prefs::getString("name"), "12");
     EXPECT_EQ(prefs::getInt("name", 9), 9);
 
-    files::write(folders::data() / "preferences.json", "{\"count\":");
+    untilSynced();
+    files::write(mainFile(), "{\"count\":");
     prefs::reload();
     EXPECT_EQ(prefs::getInt("count", 5), 5);
     prefs::setInt("count", 6);
     EXPECT_EQ(files::read(folders::data() / "preferences.json.damaged"), "{\"count\":");
+}
+
+TEST(Prefs, AWholeSideFileIsNewerThanTheMainOneAndAnyOtherIsLeftOut) {
+    struct Case {
+        const char* side;
+        int count;
+    };
+    for (const auto [side, count] : {Case{"{\"count\":2}", 2}, Case{"{\"count\":", 1}, Case{"", 1}, Case{"[2]", 1}}) {
+        prefs::setInt("count", 0);
+        untilSynced();
+        files::write(mainFile(), "{\"count\":1}");
+        files::write(sideFile(), side);
+        prefs::reload();
+        EXPECT_EQ(prefs::getInt("count"), count) << side;
+        untilSynced();
+        prefs::reload();
+        EXPECT_EQ(prefs::getInt("count"), count) << side;
+    }
+}
+
+/// What the kernel tells of the names in the data folder.
+class Watch {
+public:
+    explicit Watch(std::uint32_t mask) : file_(inotify_init1(IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(file_, folders::data().c_str(), mask), 0);
+    }
+    ~Watch() { close(file_); }
+
+    /// The events so far, or those within `patience` if there are none yet: what each is, and its name.
+    std::vector<std::pair<std::uint32_t, std::string>> next(int patience = 0) {
+        std::vector<std::pair<std::uint32_t, std::string>> events;
+        pollfd ready{file_, POLLIN, 0};
+        if (poll(&ready, 1, patience) <= 0) return events;
+        alignas(inotify_event) char buffer[64 * 1024];
+        const ssize_t size = read(file_, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            events.emplace_back(event->mask, event->len ? event->name : "");
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+        return events;
+    }
+
+private:
+    int file_;
+};
+
+TEST(Prefs, ABurstOfChangesIsSyncedOnlyAFewTimes) {
+    prefs::setInt("count", 0);
+    untilSynced();
+    // Each rename brings a pair, and the first of each names a draft of its own, so the kernel merges none of them.
+    Watch watch(IN_MOVED_FROM | IN_MOVED_TO);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int count = 1; count <= 100; ++count) prefs::setInt("count", count);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    untilSynced();  // and so the main file is read below
+    int replaced = 0;
+    for (auto events = watch.next(); !events.empty(); events = watch.next()) {
+        for (const auto& [what, name] : events) replaced += (what & IN_MOVED_TO) && name == "preferences.json";
+    }
+    EXPECT_THAT(replaced, testing::AllOf(testing::Ge(1), testing::Le(20))) << "in " << taken.count() << " ms";
+    prefs::reload();
+    EXPECT_EQ(prefs::getInt("count"), 100);
+}
+
+TEST(Prefs, AChangeWhileASyncIsUnderwayIsSyncedAfterIt) {
+    prefs::setInt("count", 0);
+    untilSynced();
+    Watch watch(IN_CREATE);
+    prefs::setInt("count", 1);
+    // The draft of the main file: the sync of the change before is underway.
+    const auto isDraft = [](const auto& event) {
+        return event.second.starts_with("preferences.json.") && !event.second.starts_with("preferences.json.new");
+    };
+    for (int tries = 0; !std::ranges::any_of(watch.next(100), isDraft); ++tries) ASSERT_LT(tries, 50);
+    prefs::setInt("count", 2);
+
+    untilSynced();  // and so the main file is read
+    prefs::reload();
+    EXPECT_EQ(prefs::getInt("count"), 2);
 }
 
 TEST(Secrets, LieEncryptedInAFileOfTheirOwnerAndTamperingIsNoticed) {
