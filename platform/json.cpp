@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/text.h"
@@ -15,47 +17,218 @@ using Kind = Value::Kind;
 constexpr std::size_t kMaxDepth = 64;
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
-/// Builds a `Value` from the parser's events. Numbers keep the way they were written.
-class Builder : public nlohmann::json_sax<nlohmann::json> {
+/// Reads one JSON value into a `Value`. Numbers keep the way they were written, but for a negative zero, which is
+/// written as a zero. The text must be valid UTF-8.
+class Reader {
 public:
-    Value root;
+    explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-    bool null() override { return add({}); }
-    bool boolean(bool value) override { return add(detail::scalar(value)); }
-    bool number_integer(number_integer_t value) override { return add({Kind::Number, std::to_string(value)}); }
-    bool number_unsigned(number_unsigned_t value) override { return add({Kind::Number, std::to_string(value)}); }
-    bool number_float(number_float_t, const string_t& written) override {
-        // The parser hands the number over with the decimal mark of the C locale in force.
-        return add({Kind::Number, text::replaceAll(written, ",", ".")});
+    /// Empty unless the text is exactly one value, with nothing but white space about it.
+    std::optional<Value> document() {
+        Value root;
+        space();
+        if (!value(root, 0)) return std::nullopt;
+        space();
+        if (at_ != end_) return std::nullopt;
+        return root;
     }
-    bool string(string_t& value) override { return add({Kind::Text, std::move(value)}); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return open(Kind::Object); }
-    bool key(string_t& name) override {
-        open_.back().keys.push_back(std::move(name));
-        return true;
-    }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(Kind::List); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
 private:
-    bool add(Value value) {
-        (open_.empty() ? root : open_.back().items.emplace_back()) = std::move(value);
-        return true;
-    }
-    bool open(Kind kind) {
-        open_.push_back({kind});
-        return open_.size() <= kMaxDepth;
-    }
-    bool close() {
-        Value finished = std::move(open_.back());
-        open_.pop_back();
-        return add(std::move(finished));
+    void space() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
     }
 
-    std::vector<Value> open_;
+    bool take(char wanted) {
+        if (at_ == end_ || *at_ != wanted) return false;
+        ++at_;
+        return true;
+    }
+
+    bool word(std::string_view wanted) {
+        if (static_cast<std::size_t>(end_ - at_) < wanted.size() || std::string_view(at_, wanted.size()) != wanted) {
+            return false;
+        }
+        at_ += wanted.size();
+        return true;
+    }
+
+    bool value(Value& out, std::size_t depth) {
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{': return object(out, depth + 1);
+            case '[': return list(out, depth + 1);
+            case '"': out.kind = Kind::Text; return string(out.text);
+            case 't': out = detail::scalar(true); return word("true");
+            case 'f': out = detail::scalar(false); return word("false");
+            case 'n': return word("null");
+            default: return number(out);
+        }
+    }
+
+    bool object(Value& out, std::size_t depth) {
+        ++at_;
+        out.kind = Kind::Object;
+        if (depth > kMaxDepth) return false;
+        space();
+        if (take('}')) return true;
+        const std::size_t firstKey = keys_.size();
+        const std::size_t first = items_.size();
+        do {
+            space();
+            if (at_ == end_ || *at_ != '"' || !string(keys_.emplace_back())) return false;
+            space();
+            if (!take(':') || !item(depth)) return false;
+        } while (take(','));
+        moveInto(out.keys, keys_, firstKey);
+        moveInto(out.items, items_, first);
+        return take('}');
+    }
+
+    bool list(Value& out, std::size_t depth) {
+        ++at_;
+        out.kind = Kind::List;
+        if (depth > kMaxDepth) return false;
+        space();
+        if (take(']')) return true;
+        const std::size_t first = items_.size();
+        do {
+            if (!item(depth)) return false;
+        } while (take(','));
+        moveInto(out.items, items_, first);
+        return take(']');
+    }
+
+    /// A member of a container, onto the stack once it is read whole: reading it may grow the stack.
+    bool item(std::size_t depth) {
+        space();
+        Value read;
+        if (!value(read, depth)) return false;
+        items_.push_back(std::move(read));
+        space();
+        return true;
+    }
+
+    /// Moves what was read of a container, from `first` on, out of the stack shared by all containers, so that each
+    /// container takes its memory once, at its size.
+    template <class T>
+    static void moveInto(std::vector<T>& out, std::vector<T>& stack, std::size_t first) {
+        out.reserve(stack.size() - first);
+        std::move(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end(), std::back_inserter(out));
+        stack.resize(first);
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void digits() {
+        while (at_ != end_ && isDigit(*at_)) ++at_;
+    }
+
+    bool number(Value& out) {
+        const char* start = at_;
+        take('-');
+        if (take('0')) {
+        } else if (at_ != end_ && isDigit(*at_)) {
+            digits();
+        } else {
+            return false;
+        }
+        if (take('.')) {
+            if (at_ == end_ || !isDigit(*at_)) return false;
+            digits();
+        }
+        if (take('e') || take('E')) {
+            if (!take('+')) take('-');
+            if (at_ == end_ || !isDigit(*at_)) return false;
+            digits();
+        }
+        const std::string written(start, at_);
+        if (!finite(written)) return false;
+        out = {Kind::Number, written == "-0" ? "0" : written};
+        return true;
+    }
+
+    /// False for a number too large for a double, which is refused rather than read as infinite.
+    static bool finite(const std::string& written) {
+        // Whole numbers of up to 18 digits fit in 64 bits.
+        if (written.size() <= 18 && written.find_first_of(".eE") == written.npos) return true;
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+        return std::isfinite(strtod_l(written.c_str(), nullptr, plain));
+    }
+
+    /// Four hexadecimal digits after "\u".
+    bool unit(std::uint32_t& code) {
+        if (end_ - at_ < 4) return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i, ++at_) {
+            const char c = *at_;
+            const int digit = isDigit(c)             ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return false;
+            code = code * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return true;
+    }
+
+    /// A character written as "\uXXXX", or as a pair of them for one beyond the first plane; a half pair is refused.
+    bool escapedCharacter(std::string& out) {
+        std::uint32_t code = 0;
+        if (!unit(code) || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (!word("\\u") || !unit(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | code >> 6);
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | code >> 12);
+            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | code >> 18);
+            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+
+    bool string(std::string& out) {
+        ++at_;
+        while (true) {
+            const char* plain = at_;
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20) ++at_;
+            out.append(plain, at_);
+            if (at_ == end_ || static_cast<unsigned char>(*at_) < 0x20) return false;
+            if (*at_++ == '"') return true;
+            if (at_ == end_) return false;
+            switch (*at_++) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u':
+                    if (!escapedCharacter(out)) return false;
+                    break;
+                default: return false;
+            }
+        }
+    }
+
+    const char* at_;
+    const char* end_;
+    /// The members of the containers being read, the innermost last.
+    std::vector<std::string> keys_;
+    std::vector<Value> items_;
 };
 
 std::string quote(const std::string& text) {
@@ -116,13 +289,7 @@ Value real(Real value) {
 
 }  // namespace
 
-std::optional<Value> Value::parse(std::string_view json) {
-    // The parser would take a zero byte for the end and overlook what follows it.
-    if (json.find('\0') != json.npos) return std::nullopt;
-    Builder builder;
-    if (!nlohmann::json::sax_parse(text::sanitize(json), &builder)) return std::nullopt;
-    return std::move(builder.root);
-}
+std::optional<Value> Value::parse(std::string_view json) { return Reader(text::sanitize(json)).document(); }
 
 std::string Value::dump() const {
     std::string out;

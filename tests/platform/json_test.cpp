@@ -67,5 +67,60 @@ TEST(Json, RefusesWhatIsNotOneObject) {
     }
 }
 
+TEST(Json, ReadsEveryKindOfValueAsItWasWritten) {
+    const auto value = json::Value::parse(
+        " \t\r\n{\"text\":\"\\u3042\\ud83d\\ude00\\u0000\\/\\\"\\\\\\b\\f\\n\\r\\tあ\","
+        "\"numbers\":[-0,0,1.50,-1e+2,2E-3,12345678901234567890123],\"other\":[true,false,null,{},[[]]]} \n");
+    ASSERT_TRUE(value);
+    ASSERT_EQ(value->kind, json::Value::Kind::Object);
+    EXPECT_THAT(value->keys, testing::ElementsAre("text", "numbers", "other"));
+    using namespace std::string_literals;
+    EXPECT_EQ(value->find("text")->text, "あ😀\0/\"\\\b\f\n\r\tあ"s);
+    std::vector<std::string> numbers;
+    for (const json::Value& number : value->find("numbers")->items) numbers.push_back(number.text);
+    EXPECT_THAT(numbers, testing::ElementsAre("0", "0", "1.50", "-1e+2", "2E-3", "12345678901234567890123"));
+    EXPECT_EQ(value->find("other")->dump(), "[true,false,null,{},[[]]]");
+
+    std::string nested = std::string(64, '[') + std::string(64, ']');
+    EXPECT_TRUE(json::Value::parse(nested));
+    EXPECT_FALSE(json::Value::parse("[" + nested + "]"));
+}
+
+TEST(Json, RefusesWhatIsNotJson) {
+    for (const std::string broken : {"",
+                                     " ",
+                                     "[1,]",
+                                     "{\"a\":1,}",
+                                     "{\"a\"}",
+                                     "{\"a\" 1}",
+                                     "{1:2}",
+                                     "[1 2]",
+                                     "[01]",
+                                     "[1.]",
+                                     "[.5]",
+                                     "[-]",
+                                     "[1e]",
+                                     "[1e+]",
+                                     "[+1]",
+                                     "[1e999]",
+                                     "[-1e999]",
+                                     "\"\\ud800\"",
+                                     "\"\\udc00\"",
+                                     "\"\\ud800\\u0041\"",
+                                     "\"\\u12g4\"",
+                                     "\"\\x\"",
+                                     "\"a\tb\"",
+                                     "\"abc",
+                                     "[tru]",
+                                     "[nul]",
+                                     "[True]",
+                                     "{}{}",
+                                     "{} x",
+                                     "[\"a\"]]"}) {
+        EXPECT_FALSE(json::Value::parse(broken)) << broken;
+    }
+    EXPECT_TRUE(json::Value::parse("[1e-999]")) << "a number too small for a double is read as written";
+}
+
 }  // namespace
 }  // namespace platform
