@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,11 +27,17 @@ constexpr int kMinimumSizeDivisor = 4;
 /// gains nothing from more: the room, drawn whole, takes as long with 10 threads as with 15.
 constexpr unsigned kMostRasteriserThreads = 10;
 
+/// The processors that this process may run on, which may be fewer than the machine has.
+unsigned usableProcessors() {
+    cpu_set_t allowed;
+    const int count = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    return count > 0 ? static_cast<unsigned>(count) : std::max(1u, std::thread::hardware_concurrency());
+}
+
 /// Tells the software rasteriser how many threads to draw with, before it starts, unless the user has. It starts one
-/// for each processor otherwise.
+/// for each processor that it may run on otherwise, as this does up to the most.
 void limitRasteriserThreads() {
-    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    setenv("LP_NUM_THREADS", std::to_string(std::min(processors, kMostRasteriserThreads)).c_str(), 0);
+    setenv("LP_NUM_THREADS", std::to_string(std::min(usableProcessors(), kMostRasteriserThreads)).c_str(), 0);
 }
 
 enum class Presence { None, Offscreen, Shown } presence = Presence::None;

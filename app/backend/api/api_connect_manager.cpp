@@ -99,8 +99,8 @@ void APIConnectManager::post() {
 
     http::Fields form{{"data", encrypting() ? Crypt::Encrypt(body) : body}};
     if (!_userId.empty()) form.emplace_back("userid", _userId);
-    // The reply is deciphered and read on the worker too, under the pair in force now: no other reply can change it
-    // before this one is handled, since requests go one at a time.
+    // The server answers under the pair that the request came under, so the reply is deciphered and read on the worker
+    // under the pair in force now. A pair that the receipt's reply brings meanwhile is for the requests after this one.
     auto pair = encrypting() ? std::optional(Crypt::pair()) : std::nullopt;
     jobs::run(
         [post = http::formPost(url, form), pair = std::move(pair)] {

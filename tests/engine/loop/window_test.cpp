@@ -1,3 +1,5 @@
+#include <sched.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -282,6 +284,28 @@ TEST_F(KeptInTheWindow, RoundsCornersAlikeInItAndInATextureOfItsSizeDrawnNext) {
     platform::Picture drawn = inTexture.picture()->read();
     for (platform::Rgba& pixel : drawn.pixels) pixel.a = 255;
     EXPECT_EQ(support::between(x.read(), drawn).pixels, 0);
+}
+
+TEST(Rasteriser, IsAskedForNoMoreThreadsThanTheProcessMayRunOn) {
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+
+    unsetenv(kThreads);
+    platform::Window({.offscreen = true});
+    ASSERT_NE(std::getenv(kThreads), nullptr);
+    EXPECT_STREQ(std::getenv(kThreads), "1");
+
+    // What the user asked for stands.
+    setenv(kThreads, "3", 1);
+    platform::Window({.offscreen = true});
+    EXPECT_STREQ(std::getenv(kThreads), "3");
 }
 
 }  // namespace

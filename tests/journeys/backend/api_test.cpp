@@ -1,9 +1,11 @@
 #include "app/backend/api/crypt.h"
 #include "app/backend/api/request_action.h"
 #include "app/backend/cloud/fire_base_manager.h"
+#include "app/backend/store/purchase_connect.h"
 #include "app/frame/scene/way_out.h"
 #include "app/frame/sound/sound_manager.h"
 #include "app/frame/state/save_load_manager.h"
+#include "platform/crypto.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/journeys/backend/backend_journey.h"
@@ -232,6 +234,20 @@ TEST_F(Api, TheEnvelopeCopiesOnlyWhatItCarries) {
     EXPECT_EQ(StatusKeeper::loginbonus.at(0).itemId, 1);
     EXPECT_EQ(StatusKeeper::credits.at(0).friendId, 3);
     EXPECT_EQ(Crypt::KEY(), key);
+}
+
+TEST_F(Api, APairTakenFromAReceiptsReplyMeanwhileLeavesTheReplyUnderWayReadable) {
+    bootSignedIn();
+    const auto pair = crypto::CipherPair::random();
+    fakeNext("/purchase", reply(fmt::format(R"({{"key":"{}","iv":"{}"}})", pair.key, pair.iv)));
+    PurchaseConnect::Instance().Connect(Setting::GetServerURL() + "purchase", "{}",
+                                        note<const std::string&>("receipt"));
+    // Sent under the pair in force, which the server answers under, and handled after the receipt's reply.
+    post("home");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("receipt", "home"));
+    EXPECT_EQ(Crypt::KEY(), pair.key);
+    EXPECT_FALSE(dialogs().showing());
 }
 
 TEST_F(Api, MaintenanceStopsTheSignIn) {
