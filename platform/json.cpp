@@ -65,12 +65,19 @@ private:
         }
     }
 
-    bool object(Value& out, std::size_t depth) {
+    /// Steps into a container, which is `empty` when it ends at once. False when it lies too deep.
+    bool enter(Value& out, Kind kind, std::size_t depth, char last, bool& empty) {
         ++at_;
-        out.kind = Kind::Object;
-        if (depth > kMaxDepth) return false;
+        out.kind = kind;
         space();
-        if (take('}')) return true;
+        empty = take(last);
+        return depth <= kMaxDepth;
+    }
+
+    bool object(Value& out, std::size_t depth) {
+        bool empty = false;
+        if (!enter(out, Kind::Object, depth, '}', empty)) return false;
+        if (empty) return true;
         const std::size_t firstKey = keys_.size();
         const std::size_t first = items_.size();
         do {
@@ -85,11 +92,9 @@ private:
     }
 
     bool list(Value& out, std::size_t depth) {
-        ++at_;
-        out.kind = Kind::List;
-        if (depth > kMaxDepth) return false;
-        space();
-        if (take(']')) return true;
+        bool empty = false;
+        if (!enter(out, Kind::List, depth, ']', empty)) return false;
+        if (empty) return true;
         const std::size_t first = items_.size();
         do {
             if (!item(depth)) return false;
