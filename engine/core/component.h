@@ -45,6 +45,11 @@ public:
 
     std::string describe() const override;
 
+    /// What a component is to a canvas. Drawing and touching meet every component of a screen on every frame, and
+    /// the interface's classes answer this more cheaply than the type system says what a component is.
+    enum class Role : uint8_t { Other, Element, Graphic, Mask, Canvas };
+    virtual Role role() const { return Role::Other; }
+
 protected:
     virtual void awake() {}
     virtual void onEnable() {}

@@ -7,6 +7,17 @@ namespace {
 
 constexpr float kInvisible = 0.5f / 255;
 
+const Element* asElement(const Component& component) {
+    using enum Component::Role;
+    const Component::Role role = component.role();
+    return role == Element || role == Graphic || role == Mask ? static_cast<const engine::Element*>(&component)
+                                                              : nullptr;
+}
+
+Graphic* asGraphic(Component& component) {
+    return component.role() == Component::Role::Graphic ? static_cast<Graphic*>(&component) : nullptr;
+}
+
 bool holds(const Rect& local, Vec2 screenPoint, const Mat4& toScreen) {
     const glm::mat2 linear(Vec2{toScreen[0]}, Vec2{toScreen[1]});
     return glm::determinant(linear) != 0 && local.contains(glm::inverse(linear) * (screenPoint - Vec2(toScreen[3])));
@@ -18,10 +29,10 @@ struct Node {
         state.toScreen *= object.localMatrix();
         for (const auto& component : object.components()) {
             if (!component->live()) continue;
-            if (auto* element = dynamic_cast<Element*>(component.get())) {
+            if (const Element* element = asElement(*component)) {
                 element->adjust(state);
-                if (auto* found = dynamic_cast<Mask*>(element)) mask = found;
-            } else if (dynamic_cast<Canvas*>(component.get())) {
+                if (element->role() == Component::Role::Mask) mask = static_cast<const Mask*>(element);
+            } else if (component->role() == Component::Role::Canvas) {
                 isCanvas = true;
             }
         }
@@ -49,7 +60,7 @@ void drawTree(Painter& painter, const Object& object, const Node& node) {
     if (node.state.tint.a < kInvisible) return;
     const Rect rect = object.rect();
     for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        Graphic* graphic = asGraphic(*component);
         if (!graphic || !graphic->live() || graphic->color.a < kInvisible) continue;
         painter.setTransform(node.state.toScreen);
         painter.setHueShift(graphic->hueShift);
@@ -76,7 +87,7 @@ Object* hitTree(Vec2 point, Object& object, const Node& node) {
         }
     }
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<Graphic*>(component.get());
+        const Graphic* graphic = asGraphic(*component);
         if (graphic && graphic->live() && graphic->raycastTarget && graphic->covers(point, node.state.toScreen)) {
             return &object;
         }

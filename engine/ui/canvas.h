@@ -17,6 +17,8 @@ class Element : public Component {
 public:
     /// Changes what the object's graphics and its children inherit.
     virtual void adjust(DrawState& /*state*/) const {}
+
+    Role role() const override { return Role::Element; }
 };
 
 /// Something drawn in its object's rectangle. Graphics are drawn in the order they were added, before the children.
@@ -36,6 +38,8 @@ public:
     virtual void paint(Painter& painter, const Rect& rect, Color tint) = 0;
 
     virtual bool covers(Vec2 screenPoint, const Mat4& toScreen) const;
+
+    Role role() const final { return Role::Graphic; }
 };
 
 /// Takes touches and draws nothing.
@@ -64,6 +68,8 @@ public:
 class Mask : public Element {
 public:
     float cornerRadius = 0;
+
+    Role role() const final { return Role::Mask; }
 };
 
 /// Draws the graphics at and below its object, parents first, in screen units. A canvas inside another is drawn in
@@ -77,6 +83,8 @@ public:
 
     void draw(Painter& painter) override;
     Object* hitTest(Vec2 screenPoint) override;
+
+    Role role() const final { return Role::Canvas; }
 };
 
 }  // namespace engine
