@@ -12,6 +12,9 @@ public:
 
 private:
     void update() override;
+
+    /// The Unix second that the texts show.
+    std::int64_t shownSecond_ = -1;
 };
 
 }  // namespace app
