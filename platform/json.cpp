@@ -23,9 +23,11 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-    /// Empty unless the text is exactly one value, with nothing but white space about it.
+    /// Empty unless the text is exactly one value, with nothing but white space about it. A byte-order mark may
+    /// open the text, as some editors write one.
     std::optional<Value> document() {
         Value root;
+        word("\xEF\xBB\xBF");
         space();
         if (!value(root, 0)) return std::nullopt;
         space();

@@ -122,5 +122,15 @@ TEST(Json, RefusesWhatIsNotJson) {
     EXPECT_TRUE(json::Value::parse("[1e-999]")) << "a number too small for a double is read as written";
 }
 
+TEST(Json, ReadsPastAByteOrderMarkOnlyAtTheVeryStart) {
+    const auto value = json::Value::parse("\xEF\xBB\xBF {\"a\":\"\xEF\xBB\xBF\"}");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->find("a")->text, "\xEF\xBB\xBF") << "within a text the mark is a character like any other";
+    for (const std::string broken :
+         {"\xEF\xBB\xBF", " \xEF\xBB\xBF{}", "\xEF\xBB\xBF\xEF\xBB\xBF{}", "{}\xEF\xBB\xBF"}) {
+        EXPECT_FALSE(json::Value::parse(broken)) << broken;
+    }
+}
+
 }  // namespace
 }  // namespace platform
