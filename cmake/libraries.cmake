@@ -17,3 +17,13 @@ endforeach()
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 find_library(LITEHTML litehtml REQUIRED)
 find_library(GUMBO gumbo REQUIRED)
+
+# Compiles `target` with the headers of libraries that it opens itself when a feature first needs them (see
+# platform/library.h), without linking them.
+function(pelloran_headers_of target)
+    foreach(name IN LISTS ARGN)
+        target_include_directories(${target} SYSTEM PRIVATE
+            $<TARGET_PROPERTY:PkgConfig::${name},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${name},INTERFACE_COMPILE_OPTIONS>)
+    endforeach()
+endfunction()

@@ -8,19 +8,39 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/json.h"
+#include "platform/library.h"
 
 namespace platform::secrets {
 namespace {
 
 namespace keyring {
 
+/// The keyring's library, opened when a credential is first kept in it or looked for there.
+struct Secret {
+    Library library{"libsecret-1.so.0"};
+    PLATFORM_LIBRARY_FUNCTION(library, secret_password_lookup_sync);
+    PLATFORM_LIBRARY_FUNCTION(library, secret_password_search_sync);
+    PLATFORM_LIBRARY_FUNCTION(library, secret_password_store_sync);
+    PLATFORM_LIBRARY_FUNCTION(library, secret_password_clear_sync);
+    PLATFORM_LIBRARY_FUNCTION(library, secret_password_free);
+    // Of the libraries it brings.
+    PLATFORM_LIBRARY_FUNCTION(library, g_list_free_full);
+    PLATFORM_LIBRARY_FUNCTION(library, g_object_unref);
+    PLATFORM_LIBRARY_FUNCTION(library, g_clear_error);
+};
+
+Secret& secret() {
+    static Secret& api = *new Secret;
+    return api;
+}
+
 const SecretSchema kSchema{"world.pelloran.Credential", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 std::optional<std::string> get(const std::string& name) {
-    gchar* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+    gchar* found = secret().secret_password_lookup_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
     if (!found) return std::nullopt;
     std::string value = found;
-    secret_password_free(found);
+    secret().secret_password_free(found);
     return value;
 }
 
@@ -28,20 +48,20 @@ std::optional<std::string> get(const std::string& name) {
 bool mayHold(const std::string& name) {
     GError* error = nullptr;
     GList* found =
-        secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name", name.c_str(), nullptr);
+        secret().secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name", name.c_str(), nullptr);
     bool possible = found || error;
-    g_list_free_full(found, g_object_unref);
-    g_clear_error(&error);
+    secret().g_list_free_full(found, secret().g_object_unref);
+    secret().g_clear_error(&error);
     return possible;
 }
 
 bool set(const std::string& name, const std::string& value) {
-    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(), nullptr,
+    return secret().secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(), nullptr,
                                       nullptr, "name", name.c_str(), nullptr);
 }
 
 void remove(const std::string& name) {
-    secret_password_clear_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+    secret().secret_password_clear_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
 }
 
 }  // namespace keyring
