@@ -111,7 +111,8 @@ using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 Headers headersOf(const Request& request) {
     curl_slist* list = curl().curl_slist_append(nullptr, "Expect:");
-    if (!request.contentType.empty()) list = curl().curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
+    if (!request.contentType.empty())
+        list = curl().curl_slist_append(list, ("Content-Type: " + request.contentType).c_str());
     return {list, curl().curl_slist_free_all};
 }
 

@@ -47,8 +47,8 @@ std::optional<std::string> get(const std::string& name) {
 /// False only when the keyring answers that it has no such entry, locked or not.
 bool mayHold(const std::string& name) {
     GError* error = nullptr;
-    GList* found =
-        secret().secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name", name.c_str(), nullptr);
+    GList* found = secret().secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name",
+                                                        name.c_str(), nullptr);
     bool possible = found || error;
     secret().g_list_free_full(found, secret().g_object_unref);
     secret().g_clear_error(&error);
@@ -56,8 +56,8 @@ bool mayHold(const std::string& name) {
 }
 
 bool set(const std::string& name, const std::string& value) {
-    return secret().secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(), nullptr,
-                                      nullptr, "name", name.c_str(), nullptr);
+    return secret().secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(),
+                                               nullptr, nullptr, "name", name.c_str(), nullptr);
 }
 
 void remove(const std::string& name) {
