@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/jobs.h"
 #include "engine/core/step_time.h"
@@ -7,7 +8,6 @@
 #include "platform/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,6 @@ namespace engine {
 namespace {
 
 constexpr int kVoices = 32;
-constexpr int kBufferFrames = 1024;
 
 bool deviceOpen = false;
 
@@ -27,15 +26,12 @@ std::array<const AudioChannel*, kVoices> voiceOwners{};
 /// Channels that play a clip which is still being decoded. Never destroyed, because static channels leave it late.
 auto& waitingChannels = *new std::vector<AudioChannel*>;
 
-int mixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
-
 }  // namespace
 
 struct Clip::Data {
     /// Shared with the worker that fills it in.
     struct Samples {
         std::vector<int16_t> values;
-        Mix_Chunk chunk{};
         std::atomic<bool> ready = false;
     };
 
@@ -50,9 +46,6 @@ struct Clip::Data {
         samples = std::make_shared<Samples>();
         jobs::submit([into = samples, file = std::move(file)] {
             into->values = sound_file::decode(file);
-            into->chunk = {.abuf = reinterpret_cast<Uint8*>(into->values.data()),
-                           .alen = static_cast<Uint32>(into->values.size() * sizeof(int16_t)),
-                           .volume = MIX_MAX_VOLUME};
             into->ready = true;
         });
     }
@@ -88,7 +81,7 @@ void AudioChannel::setLoop(bool loop) {
 
 void AudioChannel::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (const auto own = voice()) Mix_Volume(*own, mixerVolume(volume_));
+    if (const auto own = voice()) mixer::setVolume(*own, volume_);
 }
 
 void AudioChannel::play() {
@@ -111,7 +104,7 @@ void AudioChannel::stop() {
     startFrame_.reset();
     std::erase(waitingChannels, this);
     if (const auto own = voice()) {
-        Mix_HaltChannel(*own);
+        mixer::stop(*own);
         voiceOwners[*own] = nullptr;
     }
 }
@@ -130,26 +123,18 @@ void AudioChannel::startWaitingVoices() {
         Clip::Data::Samples& samples = *channel->clip_.data_->samples;
         if (!samples.ready) return false;
 
-        constexpr int kAnyGroup = -1;
-        constexpr int kForever = -1;
-        const int free = Mix_GroupAvailable(kAnyGroup);
-        if (free < 0 || samples.values.empty()) return true;
-        voiceOwners[free] = channel;
-        Mix_Volume(free, mixerVolume(channel->volume_));
-        Mix_PlayChannel(free, &samples.chunk, channel->loop_ ? kForever : 0);
+        const auto free = mixer::freeVoice();
+        if (!free || samples.values.empty()) return true;
+        voiceOwners[*free] = channel;
+        mixer::play(*free, samples.values, channel->loop_, channel->volume_);
         return true;
     });
 }
 
 void audio::openDevice() {
     if (deviceOpen) return;
-    deviceOpen = Mix_OpenAudioDevice(sound_file::kSampleRate, AUDIO_S16SYS, sound_file::kChannels, kBufferFrames,
-                                     nullptr, 0) == 0;
-    if (deviceOpen) {
-        Mix_AllocateChannels(kVoices);
-    } else {
-        platform::logs::info("No sound: {}", SDL_GetError());
-    }
+    deviceOpen = mixer::open(kVoices);
+    if (!deviceOpen) platform::logs::info("No sound: {}", SDL_GetError());
 }
 
 void audio::closeDevice() {
@@ -157,13 +142,9 @@ void audio::closeDevice() {
     deviceOpen = false;
     voiceOwners = {};
     waitingChannels.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer::close();
 }
 
-void audio::setPaused(bool paused) {
-    constexpr int kEveryVoice = -1;
-    if (deviceOpen) (paused ? Mix_Pause : Mix_Resume)(kEveryVoice);
-}
+void audio::setPaused(bool paused) { mixer::setPaused(paused); }
 
 }  // namespace engine
