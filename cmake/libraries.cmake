@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 foreach(name IN ITEMS
-        sdl2 SDL2_image glesv2 x11 freetype2 fontconfig tinygltf libzip rlottie gstreamer-app-1.0
+        sdl2 SDL2_image libpng glesv2 x11 freetype2 fontconfig tinygltf libzip rlottie gstreamer-app-1.0
         libcurl openssl libsecret-1 libnotify tomlplusplus spdlog fmt
         cpp-httplib sqlite3 librsvg-2.0 sndfile ogg gtest gmock benchmark)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})

@@ -1,10 +1,13 @@
 #include "platform/picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include "platform/library.h"
 
 namespace platform {
 namespace {
@@ -46,16 +49,51 @@ std::optional<PictureSize> measureJpeg(std::string_view file) {
     return std::nullopt;
 }
 
-/// SDL_image would otherwise load its codecs on first use, which is not safe from two threads.
-void loadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+/// SDL's picture library, for JPEG files only. It is opened when the first one is decoded, as it brings a dozen
+/// libraries of its own; PNG files, which everything at start is, are read by libpng itself.
+struct SdlImage {
+    Library library{"libSDL2_image-2.0.so.0"};
+    PLATFORM_LIBRARY_FUNCTION(library, IMG_Init);
+    PLATFORM_LIBRARY_FUNCTION(library, IMG_LoadJPG_RW);
 
-Surface converted(SDL_Surface* surface, Uint32 format) {
-    return {surface ? SDL_ConvertSurfaceFormat(surface, format, 0) : nullptr, SDL_FreeSurface};
+    // It would otherwise load its codec on first use, which is not safe from two threads.
+    SdlImage() { IMG_Init(IMG_INIT_JPG); }
+};
+
+SdlImage& sdlImage() {
+    static SdlImage& api = *new SdlImage;
+    return api;
 }
 
-size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
+std::optional<Picture> decodeJpeg(std::string_view file) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!stream) return std::nullopt;
+    const Surface loaded(sdlImage().IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Picture picture(rgba->w, rgba->h);
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(&picture.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    picture.width * sizeof(Rgba));
+    }
+    return picture;
+}
+
+std::optional<Picture> decodePng(std::string_view file, PictureSize size) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width != unsigned(size.width) || image.height != unsigned(size.height)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Picture picture(size.width, size.height);
+    // Frees what it holds, whether it succeeds or not.
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
+    return picture;
 }
 
 }  // namespace
@@ -76,40 +114,30 @@ std::optional<PictureSize> measurePicture(std::string_view file) {
 }
 
 std::optional<Picture> decodePicture(std::string_view file) {
-    if (!measurePicture(file)) return std::nullopt;
-    loadCodecs();
-
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!stream) return std::nullopt;
-    const Surface loaded(file.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream),
-                         SDL_FreeSurface);
-    SDL_RWclose(stream);
-    const Surface rgba = converted(loaded.get(), SDL_PIXELFORMAT_RGBA32);
-    if (!rgba) return std::nullopt;
-
-    Picture picture(rgba->w, rgba->h);
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    picture.width * sizeof(Rgba));
-    }
-    return picture;
+    const auto size = measurePicture(file);
+    if (!size) return std::nullopt;
+    return file.starts_with(kPngSignature) ? decodePng(file, *size) : decodeJpeg(file);
 }
 
 std::string encodePng(const Picture& picture, PngChannels channels) {
     if (picture.empty()) return {};
-    loadCodecs();
-
-    Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(picture.pixels.data()), picture.width, picture.height, 32,
-                                           picture.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (channels == PngChannels::Rgb) surface = converted(surface.get(), SDL_PIXELFORMAT_RGB24);
-
-    std::string file;
-    SDL_RWops stream{};
-    stream.write = appendToString;
-    stream.hidden.unknown.data1 = &file;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.width),
+                    .height = static_cast<png_uint_32>(picture.height),
+                    .format = channels == PngChannels::Rgb ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
+    std::vector<uint8_t> rgb;
+    const void* pixels = picture.pixels.data();
+    if (channels == PngChannels::Rgb) {
+        rgb.reserve(picture.pixels.size() * 3);
+        for (const Rgba& pixel : picture.pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+        pixels = rgb.data();
+    }
+    // Once to learn the size, then to write.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) return {};
+    std::string file(size, '\0');
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, pixels, 0, nullptr)) return {};
+    file.resize(size);
     return file;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
+#include "platform/folders.h"
+
 namespace platform {
 namespace {
 
@@ -28,6 +31,17 @@ TEST(Picture, RefusesDamagedAndOversizedFiles) {
                                     encodePng({kMaxPictureSide + 1, 1})}) {
         EXPECT_FALSE(decodePicture(file)) << file.size();
     }
+}
+
+TEST(Picture, DecodesAJpegPhotoOpaque) {
+    const auto file = files::read(folders::content() / "resources/Calendar/gatu_12.jpg").value();
+    const auto size = measurePicture(file).value();
+    const Picture photo = decodePicture(file).value();
+    EXPECT_EQ(photo.width, size.width);
+    EXPECT_EQ(photo.height, size.height);
+    EXPECT_TRUE(std::ranges::all_of(photo.pixels, [](Rgba pixel) { return pixel.a == 255; }));
+    const auto colours = std::ranges::count_if(photo.pixels, [&](Rgba pixel) { return pixel != photo.pixels[0]; });
+    EXPECT_GT(colours, std::ssize(photo.pixels) / 2);
 }
 
 TEST(Picture, MeasuresAJpegPastItsOtherSegments) {
