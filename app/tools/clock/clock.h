@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/prelude.h"
 #include "engine/ui/text.h"
 
@@ -13,8 +15,8 @@ public:
 private:
     void update() override;
 
-    /// The Unix second that the texts show.
-    std::int64_t shownSecond_ = -1;
+    /// The Unix second that the texts show; none before the first update, as every second is one the clock may read.
+    std::optional<std::int64_t> shownSecond_;
 };
 
 }  // namespace app
