@@ -241,9 +241,10 @@ void Feed::start(int width, int height, int framesPerSecond) {
         gst().gst_element_set_state(pipeline->pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE &&
         gst().gst_element_get_state(pipeline->pipeline, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_FAILURE;
     // The pipeline's threads hand the first frame to the sink a little after it plays.
-    if (started)
+    if (started) {
         pipeline->first =
             gst().gst_app_sink_try_pull_sample(reinterpret_cast<GstAppSink*>(pipeline->sink), kPrerollWait);
+    }
     if (!started || !pipeline->healthy()) {
         logs::info("No camera: {}", source.empty() ? "the device has none that works" : "its source cannot be shown");
         status_ = Status::Failed;
