@@ -8,15 +8,48 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/library.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
 namespace platform::notify {
 namespace {
+
+/// The desktop's notifications, opened when one is first raised or taken down.
+struct Desktop {
+    Library library{"libnotify.so.4"};
+    PLATFORM_LIBRARY_FUNCTION(library, notify_init);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_new);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_set_urgency);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_set_app_name);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_set_hint);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_set_hint_string);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_add_action);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_show);
+    PLATFORM_LIBRARY_FUNCTION(library, notify_notification_close);
+    // Of the libraries it brings.
+    PLATFORM_LIBRARY_FUNCTION(library, g_object_get);
+    PLATFORM_LIBRARY_FUNCTION(library, g_object_set);
+    PLATFORM_LIBRARY_FUNCTION(library, g_object_unref);
+    PLATFORM_LIBRARY_FUNCTION(library, g_signal_connect_data);
+    PLATFORM_LIBRARY_FUNCTION(library, g_variant_new_boolean);
+    PLATFORM_LIBRARY_FUNCTION(library, g_main_loop_new);
+    PLATFORM_LIBRARY_FUNCTION(library, g_main_loop_run);
+    PLATFORM_LIBRARY_FUNCTION(library, g_main_loop_quit);
+    PLATFORM_LIBRARY_FUNCTION(library, g_main_loop_unref);
+    PLATFORM_LIBRARY_FUNCTION(library, g_timeout_add_seconds);
+    PLATFORM_LIBRARY_FUNCTION(library, g_clear_error);
+};
+
+Desktop& desktop() {
+    static Desktop& api = *new Desktop;
+    return api;
+}
 
 constexpr const char* kNotifier = "pelloran-notify";
 constexpr const char* kAppName = "Pelloran World";
@@ -72,8 +105,17 @@ std::optional<pid_t> spawnDetached(std::vector<std::string> arguments) {
     return child;
 }
 
+/// False, with the reason in the log, when the desktop's notifications cannot be reached.
 bool ensureInit() {
-    static const bool ready = notify_init(kAppName);
+    static const bool ready = [] {
+        try {
+            if (desktop().notify_init(kAppName)) return true;
+            logs::warn("The desktop's notifications cannot be reached");
+        } catch (const std::runtime_error& error) {
+            logs::warn("The desktop's notifications cannot be reached: {}", error.what());
+        }
+        return false;
+    }();
     return ready;
 }
 
@@ -129,10 +171,10 @@ void clearShown() {
         const auto desktopId = readNumber(entry.path());
         if (desktopId && *desktopId > 0 && ensureInit()) {
             // The desktop knows a notification by its own id alone.
-            NotifyNotification* shown = notify_notification_new("", nullptr, nullptr);
-            g_object_set(shown, "id", *desktopId, nullptr);
-            notify_notification_close(shown, nullptr);
-            g_object_unref(shown);
+            NotifyNotification* shown = desktop().notify_notification_new("", nullptr, nullptr);
+            desktop().g_object_set(shown, "id", *desktopId, nullptr);
+            desktop().notify_notification_close(shown, nullptr);
+            desktop().g_object_unref(shown);
         }
         files::remove(entry.path());
     }
@@ -150,57 +192,58 @@ struct Waiting {
 void onAction(NotifyNotification*, char* action, gpointer data) {
     auto& waiting = *static_cast<Waiting*>(data);
     if (std::string_view(action).starts_with("fg:")) spawnDetached({waiting.app});
-    g_main_loop_quit(waiting.loop);
+    desktop().g_main_loop_quit(waiting.loop);
 }
 
-void onClosed(NotifyNotification*, gpointer data) { g_main_loop_quit(static_cast<Waiting*>(data)->loop); }
+void onClosed(NotifyNotification*, gpointer data) { desktop().g_main_loop_quit(static_cast<Waiting*>(data)->loop); }
 
 }  // namespace
 
 unsigned showAndWait(const Notification& notification, const std::string& app,
                      const std::function<void(unsigned)>& shown) {
-    if (!ensureInit()) {
-        logs::warn("The desktop's notifications cannot be reached");
-        return 0;
-    }
+    if (!ensureInit()) return 0;
     NotifyNotification* raised =
-        notify_notification_new(notification.title.c_str(), notification.text.c_str(), "alarm-symbolic");
-    notify_notification_set_urgency(raised, NOTIFY_URGENCY_CRITICAL);
-    notify_notification_set_app_name(raised, kAppName);
+        desktop().notify_notification_new(notification.title.c_str(), notification.text.c_str(), "alarm-symbolic");
+    desktop().notify_notification_set_urgency(raised, NOTIFY_URGENCY_CRITICAL);
+    desktop().notify_notification_set_app_name(raised, kAppName);
     if (notification.sound && !notification.soundName.empty()) {
-        notify_notification_set_hint_string(raised, "sound-name", notification.soundName.c_str());
+        desktop().notify_notification_set_hint_string(raised, "sound-name", notification.soundName.c_str());
     }
-    notify_notification_set_hint(raised, "suppress-sound", g_variant_new_boolean(!notification.sound));
+    desktop().notify_notification_set_hint(raised, "suppress-sound",
+                                           desktop().g_variant_new_boolean(!notification.sound));
     if (!notification.color.empty()) {
-        notify_notification_set_hint_string(raised, "x-pelloran-color", notification.color.c_str());
+        desktop().notify_notification_set_hint_string(raised, "x-pelloran-color", notification.color.c_str());
     }
     if (!notification.channel.empty()) {
-        notify_notification_set_hint_string(raised, "x-pelloran-channel", notification.channel.c_str());
+        desktop().notify_notification_set_hint_string(raised, "x-pelloran-channel", notification.channel.c_str());
     }
-    notify_notification_set_hint(raised, "x-pelloran-vibrate", g_variant_new_boolean(notification.vibrate));
-    notify_notification_set_hint(raised, "x-pelloran-lights", g_variant_new_boolean(notification.lights));
-    GMainLoop* loop = g_main_loop_new(nullptr, false);
+    desktop().notify_notification_set_hint(raised, "x-pelloran-vibrate",
+                                           desktop().g_variant_new_boolean(notification.vibrate));
+    desktop().notify_notification_set_hint(raised, "x-pelloran-lights",
+                                           desktop().g_variant_new_boolean(notification.lights));
+    GMainLoop* loop = desktop().g_main_loop_new(nullptr, false);
     Waiting waiting{loop, app};
     for (const Action& action : notification.actions) {
         const std::string key = (action.foreground ? "fg:" : "bg:") + action.identifier;
-        notify_notification_add_action(raised, key.c_str(), action.title.c_str(), onAction, &waiting, nullptr);
+        desktop().notify_notification_add_action(raised, key.c_str(), action.title.c_str(), onAction, &waiting,
+                                                 nullptr);
     }
-    g_signal_connect(raised, "closed", G_CALLBACK(onClosed), &waiting);
+    desktop().g_signal_connect_data(raised, "closed", G_CALLBACK(onClosed), &waiting, nullptr, GConnectFlags{});
 
     GError* error = nullptr;
     unsigned desktopId = 0;
-    if (notify_notification_show(raised, &error)) {
-        g_object_get(raised, "id", &desktopId, nullptr);
+    if (desktop().notify_notification_show(raised, &error)) {
+        desktop().g_object_get(raised, "id", &desktopId, nullptr);
         shown(desktopId);
-        g_timeout_add_seconds(
-            60, [](gpointer data) { return g_main_loop_quit(static_cast<GMainLoop*>(data)), FALSE; }, loop);
-        g_main_loop_run(loop);
+        desktop().g_timeout_add_seconds(
+            60, [](gpointer data) { return desktop().g_main_loop_quit(static_cast<GMainLoop*>(data)), FALSE; }, loop);
+        desktop().g_main_loop_run(loop);
     } else {
         logs::warn("The notification was not shown: {}", error ? error->message : "no reason given");
-        g_clear_error(&error);
+        desktop().g_clear_error(&error);
     }
-    g_main_loop_unref(loop);
-    g_object_unref(raised);
+    desktop().g_main_loop_unref(loop);
+    desktop().g_object_unref(raised);
     return desktopId;
 }
 

@@ -213,5 +213,15 @@ TEST(DesktopNotification, InForegroundStartsTheAppAndInBackgroundDoesNot) {
     }
 }
 
+TEST(DesktopNotification, OneStillShownIsTakenDownByTheApp) {
+    PrivateDesktop desktop;
+    const auto shownFile = platform::files::Path(platform::notify::stateFolder()) / "7.shown";
+    ASSERT_TRUE(platform::files::write(shownFile, "42"));
+    platform::notify::clearShown();
+    const auto log = platform::files::read(desktop.log).value_or("");
+    EXPECT_THAT(log, testing::HasSubstr("close\t42\n"));
+    EXPECT_FALSE(std::filesystem::exists(shownFile));
+}
+
 }  // namespace
 }  // namespace app
