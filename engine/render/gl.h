@@ -17,4 +17,9 @@ GLuint buildProgram(std::string_view vertexSource, std::string_view fragmentSour
 /// A new texture, left bound, that is sampled smoothly and does not repeat.
 GLuint createTexture();
 
+/// Makes every texel of a texture that has storage transparent black, by drawing: on a rasteriser that runs on the
+/// processor that is far cheaper than uploading as many zeros. Leaves the framebuffer, the scissor and the clearing
+/// state as they were.
+void clearTexture(GLuint texture);
+
 }  // namespace engine::gl

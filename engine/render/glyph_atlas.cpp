@@ -22,16 +22,22 @@ GlyphAtlas& GlyphAtlas::instance() {
 
 GlyphAtlas::GlyphAtlas()
     : pages_{Page{kCoverageSide, gl::createTexture(), Texture::newStamp(), {}},
-             Page{kColourSide, gl::createTexture(), Texture::newStamp(), {}}} {
-    bind(GlyphPage::Coverage);
-    const std::vector<uint8_t> blank(kCoverageSide * kCoverageSide);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCoverageSide, kCoverageSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
-    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+             Page{kColourSide, gl::createTexture(), Texture::newStamp(), {}}} {}
+
+void GlyphAtlas::makeRoom(GlyphPage kind) const {
+    const Page& page = pages_[index(kind)];
+    if (page.made) return;
+    page.made = true;
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    if (kind == GlyphPage::Coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.side, page.side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.side, page.side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-    bind(GlyphPage::Colour);
-    const std::vector<uint8_t> clear(kColourSide * kColourSide * 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kColourSide, kColourSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    gl::clearTexture(page.texture);
 }
 
 const GlyphAtlas::Slot* GlyphAtlas::find(const fonts::GlyphShape& shape) {
@@ -79,7 +85,10 @@ void GlyphAtlas::clear(GlyphPage kind) {
     std::erase_if(slots_, [&](const auto& slot) { return slot.second.page == kind && !slot.second.bounds.empty(); });
 }
 
-void GlyphAtlas::bind(GlyphPage page) const { glBindTexture(GL_TEXTURE_2D, pages_[index(page)].texture); }
+void GlyphAtlas::bind(GlyphPage page) const {
+    makeRoom(page);
+    glBindTexture(GL_TEXTURE_2D, pages_[index(page)].texture);
+}
 
 std::optional<glm::ivec2> GlyphAtlas::allocate(Page& page, glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;

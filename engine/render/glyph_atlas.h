@@ -55,6 +55,9 @@ private:
         unsigned texture;
         uint64_t stamp;
         std::vector<Shelf> shelves;
+        /// Whether the texture has its storage. A page is made when it is first used, as it costs megabytes: many
+        /// screens show no emoji at all.
+        mutable bool made = false;
     };
 
     struct Hash {
@@ -64,6 +67,8 @@ private:
     static size_t index(GlyphPage page) { return static_cast<size_t>(page); }
 
     GlyphAtlas();
+    /// Gives the page its storage, blank, if it has none yet.
+    void makeRoom(GlyphPage page) const;
     void clear(GlyphPage page);
     static std::optional<glm::ivec2> allocate(Page& page, glm::ivec2 size);
 
