@@ -60,10 +60,7 @@ struct SdlImage {
     SdlImage() { IMG_Init(IMG_INIT_JPG); }
 };
 
-SdlImage& sdlImage() {
-    static SdlImage& api = *new SdlImage;
-    return api;
-}
+SdlImage& sdlImage() { return functionsOf<SdlImage>(); }
 
 std::optional<Picture> decodeJpeg(std::string_view file) {
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
