@@ -61,11 +61,7 @@ struct Gst {
     PLATFORM_LIBRARY_FUNCTION(gstreamer, g_clear_error);
 };
 
-/// Throws, the first time and every time after, when the libraries cannot be opened.
-Gst& gst() {
-    static Gst& api = *new Gst;
-    return api;
-}
+Gst& gst() { return functionsOf<Gst>(); }
 
 constexpr const char* kDevice = "/dev/video0";
 /// Enough of a file to read a picture's header.

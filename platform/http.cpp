@@ -44,11 +44,7 @@ struct Curl {
     Curl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
-/// Never destroyed, as the connections it serves are not.
-Curl& curl() {
-    static Curl& api = *new Curl;
-    return api;
-}
+Curl& curl() { return functionsOf<Curl>(); }
 
 constexpr long kConnectSeconds = 20;
 constexpr long kSilenceSeconds = 60;

@@ -28,6 +28,15 @@ private:
     std::string error_;
 };
 
+/// The one table of `Functions`, a struct of `PLATFORM_LIBRARY_FUNCTION` members, made when it is first asked for.
+/// Throws then, and every time after, when its library cannot be opened. Never destroyed, as what its functions made
+/// may still be in use while the program ends.
+template <typename Functions>
+Functions& functionsOf() {
+    static Functions& table = *new Functions;
+    return table;
+}
+
 }  // namespace platform
 
 /// A member called `name` that holds the function of that name from `library`, typed as the library's header

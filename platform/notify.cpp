@@ -46,10 +46,7 @@ struct Desktop {
     PLATFORM_LIBRARY_FUNCTION(library, g_clear_error);
 };
 
-Desktop& desktop() {
-    static Desktop& api = *new Desktop;
-    return api;
-}
+Desktop& desktop() { return functionsOf<Desktop>(); }
 
 constexpr const char* kNotifier = "pelloran-notify";
 constexpr const char* kAppName = "Pelloran World";

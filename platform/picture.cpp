@@ -60,10 +60,7 @@ struct SdlImage {
     SdlImage() { IMG_Init(IMG_INIT_JPG); }
 };
 
-SdlImage& sdlImage() {
-    static SdlImage& api = *new SdlImage;
-    return api;
-}
+SdlImage& sdlImage() { return functionsOf<SdlImage>(); }
 
 std::optional<Picture> decodeJpeg(std::string_view file) {
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -86,6 +83,9 @@ std::optional<Picture> decodePng(std::string_view file, PictureSize size) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
+    // Without a gAMA chunk the library takes 16-bit samples to be linear and brightens them; every other reader,
+    // and our own 8-bit files, take them as sRGB.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (image.width != unsigned(size.width) || image.height != unsigned(size.height)) {
         png_image_free(&image);
         return std::nullopt;

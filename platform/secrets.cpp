@@ -29,10 +29,7 @@ struct Secret {
     PLATFORM_LIBRARY_FUNCTION(library, g_clear_error);
 };
 
-Secret& secret() {
-    static Secret& api = *new Secret;
-    return api;
-}
+Secret& secret() { return functionsOf<Secret>(); }
 
 const SecretSchema kSchema{"world.pelloran.Credential", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 

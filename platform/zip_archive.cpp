@@ -22,10 +22,7 @@ struct Zip {
     PLATFORM_LIBRARY_FUNCTION(library, zip_fclose);
 };
 
-Zip& zip() {
-    static Zip& api = *new Zip;
-    return api;
-}
+Zip& zip() { return functionsOf<Zip>(); }
 
 }  // namespace
 

@@ -21,9 +21,10 @@ struct Voice {
 };
 
 SDL_AudioDeviceID device = 0;
-/// Read by the device's thread while it holds the device's lock, and changed only under that lock.
-std::vector<Voice> voices;
-std::vector<float> sums;
+/// Read by the device's thread while it holds the device's lock, and changed only under that lock. Never destroyed:
+/// when the app ends without closing the device, its thread goes on mixing while the program's statics go.
+auto& voices = *new std::vector<Voice>;
+auto& sums = *new std::vector<float>;
 
 /// Holds the device's thread off the voices for as long as it lives.
 struct Locked {

@@ -25,6 +25,16 @@ TEST(Picture, SurvivesPngWithAndWithoutOpacity) {
     EXPECT_TRUE(decodePicture(rgb).value().at(2, 0) == (Rgba{200, 100, 50, 255}));
 }
 
+TEST(Picture, Reads16BitSamplesWithoutAGammaAsSrgb) {
+    // Two pixels of grey and opacity, 16 bits each and no gAMA chunk: (0x8080, 0xffff) and (0x4000, 0x8080).
+    const std::string file =
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x10\x04\0\0\0\x0e\xbb\x6b\x42\0\0\0\x11IDAT\x78\x9c"
+        "\x63\x68\x68\xf8\xff\xdf\x81\xa1\xa1\x01\0\x14\xfe\x04\x3f\x2f\x1d\xb9\xe4\0\0\0\0IEND\xae\x42\x60\x82"s;
+    const Picture picture = decodePicture(file).value();
+    EXPECT_TRUE(picture.at(0, 0) == (Rgba{128, 128, 128, 255}));
+    EXPECT_TRUE(picture.at(1, 0) == (Rgba{64, 64, 64, 128}));
+}
+
 TEST(Picture, RefusesDamagedAndOversizedFiles) {
     const std::string png = encodePng(sample());
     for (const std::string& file : {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, 45), "\xff\xd8\xff\xe0\xff\xff"s,

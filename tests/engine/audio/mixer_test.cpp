@@ -32,6 +32,7 @@ protected:
         for (int tries = 0; tries < 500; ++tries, std::this_thread::sleep_for(20ms)) {
             const std::string bytes = platform::files::read(recording_).value_or("");
             samples.resize(bytes.size() / sizeof(int16_t));
+            // Not while the file is still empty: copying from or to no storage at all is undefined, even of nothing.
             if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
             const auto first = std::ranges::find_if(samples, [](int16_t sample) { return sample != 0; });
             if (samples.end() - first >= std::ptrdiff_t(count)) return {first, first + count};
