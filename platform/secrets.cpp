@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "platform/json.h"
 #include "platform/library.h"
+#include "platform/log.h"
 
 namespace platform::secrets {
 namespace {
@@ -29,36 +30,51 @@ struct Secret {
     PLATFORM_LIBRARY_FUNCTION(library, g_clear_error);
 };
 
-Secret& secret() { return functionsOf<Secret>(); }
+/// Null when the library cannot be opened: then no credential goes to the keyring, and all stay in the sealed file.
+Secret* secret() {
+    try {
+        return &functionsOf<Secret>();
+    } catch (const std::runtime_error& error) {
+        static std::once_flag told;
+        std::call_once(told, [&] { logs::warn("The keyring cannot be reached: {}", error.what()); });
+        return nullptr;
+    }
+}
 
 const SecretSchema kSchema{"world.pelloran.Credential", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 std::optional<std::string> get(const std::string& name) {
-    gchar* found = secret().secret_password_lookup_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+    Secret* api = secret();
+    gchar* found =
+        api ? api->secret_password_lookup_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr) : nullptr;
     if (!found) return std::nullopt;
     std::string value = found;
-    secret().secret_password_free(found);
+    api->secret_password_free(found);
     return value;
 }
 
 /// False only when the keyring answers that it has no such entry, locked or not.
 bool mayHold(const std::string& name) {
+    Secret* api = secret();
+    if (!api) return true;
     GError* error = nullptr;
-    GList* found = secret().secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name",
-                                                        name.c_str(), nullptr);
+    GList* found =
+        api->secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "name", name.c_str(), nullptr);
     bool possible = found || error;
-    secret().g_list_free_full(found, secret().g_object_unref);
-    secret().g_clear_error(&error);
+    api->g_list_free_full(found, api->g_object_unref);
+    api->g_clear_error(&error);
     return possible;
 }
 
 bool set(const std::string& name, const std::string& value) {
-    return secret().secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(),
-                                               nullptr, nullptr, "name", name.c_str(), nullptr);
+    Secret* api = secret();
+    return api && api->secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelloran World", value.c_str(),
+                                                  nullptr, nullptr, "name", name.c_str(), nullptr);
 }
 
 void remove(const std::string& name) {
-    secret().secret_password_clear_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
+    if (Secret* api = secret())
+        api->secret_password_clear_sync(&kSchema, nullptr, nullptr, "name", name.c_str(), nullptr);
 }
 
 }  // namespace keyring
