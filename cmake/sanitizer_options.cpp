@@ -5,3 +5,9 @@
 // before it can report anything. Without that record the check still scans every thread's stack and static
 // thread-local storage.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
+// The software GL driver now and then leaves a block of its own behind when a context ends while its drawing
+// threads are still winding down. The driver is built without frame pointers, so the report shows no caller
+// beyond it and cannot be told apart from anything else; it is not counted. Leaks of our own still are, and
+// memory errors inside the driver are still caught.
+extern "C" const char* __lsan_default_suppressions() { return "leak:*_dri.so\n"; }
