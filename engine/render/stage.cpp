@@ -556,7 +556,8 @@ bool Stage::Memory::Surface::operator==(const Surface& other) const {
            (mine.empty() || std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(Point)) == 0);
 }
 
-void Stage::bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden) {
+void Stage::bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden,
+                       Texture* backdrop) {
     const glm::ivec2 size = target.size();
     target.bindAsTarget(background.a >= 1);
     glViewport(0, 0, size.x, size.y);
@@ -565,7 +566,11 @@ void Stage::bindTarget(Texture& target, Color background, const Rect& within, st
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (backdrop) {
+        target.copyDrawingFrom(*backdrop, within);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     // Where nothing will show, the nearest depth leaves next to nothing to shade; that costs less than drawing the
     // parts that show one by one, each of which would take every triangle again.
     glClearDepthf(0);
@@ -645,19 +650,57 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
     const Rect around = aroundAll(now.drawn);
     const std::vector<Rect> parts = disjointRects(std::move(changed), around);
     const std::vector<Rect> hidden = holesIn(around, now.drawn);
+    if (sameView) {
+        const size_t both = std::min(memory.surfaces_.size(), now.surfaces_.size());
+        while (now.still < both && memory.surfaces_[now.still] == now.surfaces_[now.still]) ++now.still;
+    }
+    now.backdrop = std::move(memory.backdrop);
+    const size_t still = memory.still;
     memory = std::move(now);
+    const size_t kept = updateBackdrop(memory, target, background, draws, still, !parts.empty());
     if (parts.empty()) return;
+    Texture* backdrop = kept > 0 ? memory.backdrop.picture.get() : nullptr;
 
     const uint64_t drawnBefore = target.stamp();
     for (const Rect& part : parts) {
-        bindTarget(target, background, part, hidden);
+        bindTarget(target, background, part, hidden, backdrop);
         bound_ = nullptr;
         applied_.reset();
-        submit(draws);
+        submit(std::span(draws).subspan(kept));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
     target.setChangedParts(drawnBefore, parts);
+}
+
+size_t Stage::updateBackdrop(Memory& memory, Texture& target, Color background, std::span<const Draw> draws,
+                             size_t stillBefore, bool drawing) {
+    Memory::Backdrop& backdrop = memory.backdrop;
+    // The first surfaces' draws come first, in the order of the surfaces, when they are of the first queue.
+    const auto drawsOf = [&](size_t surfaces) {
+        size_t count = 0;
+        for (size_t i = 0; i < surfaces && firstQueue_ < Material::kBlendedQueue; ++i) {
+            const Memory::Surface& surface = memory.surfaces_[i];
+            if (surface.material.queue() == firstQueue_) count += surface.placed.draws.size();
+        }
+        return count;
+    };
+    const bool holds = backdrop.surfaces > 0 && backdrop.surfaces <= memory.still && backdrop.queue == firstQueue_ &&
+                       backdrop.picture->size() == target.size();
+    if (!holds) backdrop.surfaces = 0;
+    // Drawn anew only for surfaces that stood still in the frame before too, which are likely to stay so.
+    const size_t settled = std::min(memory.still, stillBefore);
+    if (drawing && settled > backdrop.surfaces && drawsOf(settled) > 0) {
+        if (!backdrop.picture || backdrop.picture->size() != target.size())
+            backdrop.picture = Texture::renderTarget(int(target.size().x), int(target.size().y));
+        bindTarget(*backdrop.picture, background, {{0, 0}, target.size()});
+        bound_ = nullptr;
+        applied_.reset();
+        submit(draws.first(drawsOf(settled)));
+        backdrop.surfaces = settled;
+        backdrop.queue = firstQueue_;
+    }
+    return drawsOf(backdrop.surfaces);
 }
 
 void Stage::submit(std::span<const Draw> draws) {

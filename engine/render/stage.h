@@ -55,10 +55,23 @@ public:
     public:
         /// Forgets, so that the next picture is drawn whole.
         void clear() { valid = false; }
+        /// How many surfaces, counted from the first, the next picture may take from what was kept of them.
+        size_t keptSurfaces() const { return backdrop.surfaces; }
 
     private:
         friend Stage;
         struct Surface;
+
+        /// The first surfaces of the picture drawn alone, while they stay as they are, over all of a render target
+        /// of the target's size. A part that changed starts from its colour and depth, and only the surfaces after
+        /// them are drawn again: in the room, what moves in front of the walls and the furniture, and not those.
+        struct Backdrop {
+            std::shared_ptr<Texture> picture;
+            /// How many surfaces it holds, counted from the first; 0 while it holds nothing of use.
+            size_t surfaces = 0;
+            /// The queue of the surfaces drawn first when it was drawn.
+            int queue = 0;
+        };
 
         Mat4 worldToClip{0};
         Vec3 eye{0};
@@ -67,6 +80,9 @@ public:
         std::vector<Rect> drawn;
         bool valid = false;
         std::vector<Surface> surfaces_;
+        /// How many surfaces, counted from the first, were drawn as in the frame before.
+        size_t still = 0;
+        Backdrop backdrop;
     };
 
     /// The same, but where `memory` holds what the target shows, only what differs from it is drawn again: nothing if
@@ -206,8 +222,15 @@ private:
     /// Gathers every surface, keeping in `placed` what each became, and returns the draws in the order in which
     /// `gatherAndSubmit` hands them over. Where `before` has one for a surface, it is offered to `Gatherer::add`.
     std::vector<Draw> gatherAll(std::vector<Placed>& placed, const std::vector<Placed*>& before);
-    /// Sets the state in which surfaces are drawn into a target, within `within` but for what lies in `hidden`.
-    void bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden = {});
+    /// Sets the state in which surfaces are drawn into a target, within `within` but for what lies in `hidden`. There
+    /// the target starts out as `backdrop`, a render target of its size, where one is given; else it is cleared.
+    void bindTarget(Texture& target, Color background, const Rect& within, std::span<const Rect> hidden = {},
+                    Texture* backdrop = nullptr);
+    /// Keeps `memory`'s backdrop while the surfaces that it holds are still, and forgets it once they are not. When
+    /// `drawing`, it draws it anew for more of them, where those were still in the frame before too (`stillBefore`).
+    /// Returns how many of `draws` it holds.
+    size_t updateBackdrop(Memory& memory, Texture& target, Color background, std::span<const Draw> draws,
+                          size_t stillBefore, bool drawing);
     /// Hands the driver these draws, in order.
     void submit(std::span<const Draw> draws);
 

@@ -249,6 +249,15 @@ void Texture::copyTo(glm::ivec2 origin, const Rect& part, Texture* onto) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Texture::copyDrawingFrom(Texture& other, const Rect& part) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    const glm::ivec2 low = part.min, high = part.max;
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 void Texture::upload() {
     if (!source_) return;
     source_->prepare(name_, {width_, height_});

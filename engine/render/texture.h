@@ -97,6 +97,10 @@ public:
     /// target `onto`, with this one's lower left at `origin`.
     void copyTo(glm::ivec2 origin, const Rect& part, Texture* onto = nullptr);
 
+    /// For the renderer: gives `part` of the render target being drawn into the colour and depth that another one of
+    /// the same size has there.
+    void copyDrawingFrom(Texture& other, const Rect& part);
+
     /// For the renderer: makes a render target the one that is drawn into. `opaque` promises that every pixel will be.
     void bindAsTarget(bool opaque = false);
 

@@ -207,5 +207,37 @@ TEST_F(StageTest, GatheringInPiecesOnWorkersDrawsWhatOneThreadDraws) {
     EXPECT_TRUE(picture(7).pixels == alone.pixels);
 }
 
+TEST_F(StageTest, DrawsOnlyWhatChangedOverTheStillSurfacesBeforeItAsAWholeRedrawWould) {
+    // Still: a wall, and a ball that the moving one passes behind; a blended pane after it, drawn by distance. The
+    // still surfaces first in the list are kept, and the moving ball is drawn over them.
+    MeshRenderer& wall = square({0, 0, 4}, Color::hex(0x808080));
+    wall.object().localScale = Vec3(6);
+    ball({0.5f, 0, 0}, 1, Color::hex(0x00ff00));
+    MeshRenderer& moving = ball({-3, 0.3f, 1}, 1, Color::hex(0xffff00));
+    MeshRenderer& pane = square({0, -1, -1}, Color(1, 1, 1, 0.5f));
+    pane.material().setMode(Material::Mode::Fade);
+
+    const auto kept = Texture::renderTarget(300, 200), whole = Texture::renderTarget(300, 200);
+    Stage::Memory memory;
+    const auto draw = [&](Texture& target, Stage::Memory* changes) {
+        const Vec3 eye{0, 0, -10};
+        const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.5f, 0.3f, 100.f);
+        Stage stage(eye, Quat(1, 0, 0, 0), glm::translate(projection, -eye), {300, 200});
+        for (Renderer* renderer : Renderer::allLive()) renderer->submit(stage);
+        changes ? stage.drawChangesInto(target, Color::hex(0x000080), *changes)
+                : stage.drawInto(target, Color::hex(0x000080));
+        return target.read();
+    };
+    // The wall turns red part of the way, which the kept picture of it must not hide.
+    for (int frame = 0; frame < 12; ++frame) {
+        moving.object().setPosition({-3 + frame * 0.5f, 0.3f, 1});
+        if (frame == 7) wall.material().color = Color::hex(0xff0000);
+        EXPECT_TRUE(draw(*kept, &memory).pixels == draw(*whole, nullptr).pixels) << "frame " << frame;
+        const size_t keptSurfaces = frame == 3 || frame == 11 ? 2 : frame == 7 ? 0 : memory.keptSurfaces();
+        EXPECT_EQ(memory.keptSurfaces(), keptSurfaces) << "frame " << frame;
+    }
+    EXPECT_THAT(pixelAt(kept->read(), {150, 100}), LooksLike(0x00ff00));
+}
+
 }  // namespace
 }  // namespace engine
