@@ -692,6 +692,7 @@ size_t Stage::updateBackdrop(Memory& memory, Texture& target, Color background, 
         for (size_t i = 0; i < surfaces; ++i) count += memory.surfaces_[i].drawsFirst(firstQueue_);
         return count;
     };
+    // While another queue is drawn first, the surfaces that it holds draw nothing first, and so may change unseen.
     const bool holds = backdrop.surfaces > 0 && backdrop.surfaces <= memory.still && backdrop.queue == firstQueue_ &&
                        backdrop.picture->size() == target.size();
     if (!holds) backdrop.surfaces = 0;

@@ -213,7 +213,7 @@ TEST_F(StageTest, DrawsOnlyWhatChangedOverTheStillSurfacesBeforeItAsAWholeRedraw
     // kept, and the moving ball is drawn over them.
     MeshRenderer& wall = square({0, 0, 4}, Color::hex(0x808080));
     wall.object().localScale = Vec3(6);
-    ball({0.5f, 0, 0}, 1, Color::hex(0x00ff00));
+    MeshRenderer& still = ball({0.5f, 0, 0}, 1, Color::hex(0x00ff00));
     MeshRenderer& glass = square({0.5f, 1.3f, -1.5f}, Color(0, 0, 1, 0.4f));
     glass.material().setMode(Material::Mode::Fade);
     MeshRenderer& moving = ball({-3, 0.3f, 1}, 1, Color::hex(0xffff00));
@@ -232,19 +232,23 @@ TEST_F(StageTest, DrawsOnlyWhatChangedOverTheStillSurfacesBeforeItAsAWholeRedraw
         return target.read();
     };
     // The glass fades on two frames, which leaves what is kept as it is; the eye moves, and the wall turns red, which
-    // the kept picture must not hide. One frame is drawn twice, and in the next nothing moves.
-    constexpr size_t kKeptSurfaces[] = {0, 0, 3, 3, 3, 3, 3, 3, 0, 0, 3, 0, 0, 3, 3, 3};
-    for (int frame = 0; frame < 16; ++frame) {
+    // the kept picture must not hide. One frame is drawn twice, and in the next nothing moves. Then the pane is drawn
+    // before all else for a while, in which the still ball changes too.
+    constexpr size_t kKeptSurfaces[] = {0, 0, 3, 3, 3, 3, 3, 3, 0, 0, 3, 0, 0, 3, 3, 3, 0, 0, 3, 3};
+    const int paneQueue = pane.material().renderQueue;
+    for (int frame = 0; frame < 20; ++frame) {
         if (frame != 14) moving.object().setPosition({-3 + frame * 0.4f, 0.3f, 1});
         if (frame == 5 || frame == 6) glass.material().color.a = 0.1f * float(frame - 2);
         if (frame == 8) eye.x = 0.2f;
         if (frame == 11) wall.material().color = Color::hex(0xff0000);
+        pane.material().renderQueue = frame == 16 || frame == 17 ? 1000 : paneQueue;
+        if (frame == 17) still.material().color = Color::hex(0x00c0ff);
         const Picture redrawn = draw(*whole, nullptr);
         for (int time = 0; time < (frame == 13 ? 2 : 1); ++time)
             EXPECT_TRUE(draw(*kept, &memory).pixels == redrawn.pixels) << "frame " << frame << ", time " << time;
         EXPECT_EQ(memory.keptSurfaces(), kKeptSurfaces[frame]) << "frame " << frame;
     }
-    EXPECT_THAT(pixelAt(kept->read(), {150, 100}), LooksLike(0x00ff00));
+    EXPECT_THAT(pixelAt(kept->read(), {150, 100}), LooksLike(0x00c0ff));
 }
 
 }  // namespace
