@@ -657,7 +657,8 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
     now.firstQueue = firstQueue_;
     if (sameView) {
         // One that draws nothing of the first queue, then or now, may change without touching the backdrop: a blended
-        // shadow on the floor, or a part out of sight.
+        // shadow on the floor, or a part out of sight. (What the gathering took from one is equal to it, so one that
+        // differs still holds its draws of the last frame.)
         const size_t both = std::min(memory.surfaces_.size(), now.surfaces_.size());
         for (; now.still < both; ++now.still) {
             const Memory::Surface &was = memory.surfaces_[now.still], &is = now.surfaces_[now.still];
