@@ -550,6 +550,10 @@ bool Stage::Memory::Surface::sameSource(const Surface& other) const {
            a.alphaBlend == b.alphaBlend && a.alphaPremultiply == b.alphaPremultiply && a.renderQueue == b.renderQueue;
 }
 
+size_t Stage::Memory::Surface::drawsFirst(int firstQueue) const {
+    return firstQueue < Material::kBlendedQueue && material.queue() == firstQueue ? placed.draws.size() : 0;
+}
+
 bool Stage::Memory::Surface::operator==(const Surface& other) const {
     const std::vector<Point>&mine = placed.points, &theirs = other.placed.points;
     return sameSource(other) && mine.size() == theirs.size() &&
@@ -650,9 +654,16 @@ void Stage::drawChangesInto(Texture& target, Color background, Memory& memory, s
     const Rect around = aroundAll(now.drawn);
     const std::vector<Rect> parts = disjointRects(std::move(changed), around);
     const std::vector<Rect> hidden = holesIn(around, now.drawn);
+    now.firstQueue = firstQueue_;
     if (sameView) {
+        // One that draws nothing of the first queue, then or now, may change without touching the backdrop: a blended
+        // shadow on the floor, or a part out of sight. (What the gathering took from one is equal to it, so one that
+        // differs still holds its draws of the last frame.)
         const size_t both = std::min(memory.surfaces_.size(), now.surfaces_.size());
-        while (now.still < both && memory.surfaces_[now.still] == now.surfaces_[now.still]) ++now.still;
+        for (; now.still < both; ++now.still) {
+            const Memory::Surface &was = memory.surfaces_[now.still], &is = now.surfaces_[now.still];
+            if (!(was == is) && (was.drawsFirst(memory.firstQueue) > 0 || is.drawsFirst(firstQueue_) > 0)) break;
+        }
     }
     now.backdrop = std::move(memory.backdrop);
     const size_t still = memory.still;
@@ -679,18 +690,17 @@ size_t Stage::updateBackdrop(Memory& memory, Texture& target, Color background, 
     // The first surfaces' draws come first, in the order of the surfaces, when they are of the first queue.
     const auto drawsOf = [&](size_t surfaces) {
         size_t count = 0;
-        for (size_t i = 0; i < surfaces && firstQueue_ < Material::kBlendedQueue; ++i) {
-            const Memory::Surface& surface = memory.surfaces_[i];
-            if (surface.material.queue() == firstQueue_) count += surface.placed.draws.size();
-        }
+        for (size_t i = 0; i < surfaces; ++i) count += memory.surfaces_[i].drawsFirst(firstQueue_);
         return count;
     };
+    // While another queue is drawn first, the surfaces that it holds draw nothing first, and so may change unseen.
     const bool holds = backdrop.surfaces > 0 && backdrop.surfaces <= memory.still && backdrop.queue == firstQueue_ &&
                        backdrop.picture->size() == target.size();
     if (!holds) backdrop.surfaces = 0;
     // Drawn anew only for surfaces that stood still in the frame before too, which are likely to stay so.
     const size_t settled = std::min(memory.still, stillBefore);
-    if (drawing && settled > backdrop.surfaces && drawsOf(settled) > 0) {
+    // And only where that holds more draws: each time costs all of them over all of the target.
+    if (drawing && drawsOf(settled) > drawsOf(backdrop.surfaces)) {
         if (!backdrop.picture || backdrop.picture->size() != target.size())
             backdrop.picture = Texture::renderTarget(int(target.size().x), int(target.size().y));
         bindTarget(*backdrop.picture, background, {{0, 0}, target.size()});

@@ -62,7 +62,7 @@ public:
         friend Stage;
         struct Surface;
 
-        /// The first surfaces of the picture drawn alone, while they stay as they are, over all of a render target
+        /// The first surfaces of the picture drawn alone, while they draw the same, over all of a render target
         /// of the target's size. A part that changed starts from its colour and depth, and only the surfaces after
         /// them are drawn again: in the room, what moves in front of the walls and the furniture, and not those.
         struct Backdrop {
@@ -80,8 +80,11 @@ public:
         std::vector<Rect> drawn;
         bool valid = false;
         std::vector<Surface> surfaces_;
-        /// How many surfaces, counted from the first, were drawn as in the frame before.
+        /// How many surfaces, counted from the first, drew of the first queue what they drew in the frame before:
+        /// the same, or nothing either time.
         size_t still = 0;
+        /// That of the surfaces drawn first.
+        int firstQueue = Material::kBlendedQueue;
         Backdrop backdrop;
     };
 
@@ -266,6 +269,8 @@ struct Stage::Memory::Surface {
     bool sameSource(const Surface& other) const;
     /// Whether both are drawn alike, in the same place.
     bool operator==(const Surface& other) const;
+    /// How many of its draws go to the driver before those of all other queues, where `firstQueue` is drawn first.
+    size_t drawsFirst(int firstQueue) const;
 };
 
 }  // namespace engine

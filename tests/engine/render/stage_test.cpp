@@ -208,19 +208,22 @@ TEST_F(StageTest, GatheringInPiecesOnWorkersDrawsWhatOneThreadDraws) {
 }
 
 TEST_F(StageTest, DrawsOnlyWhatChangedOverTheStillSurfacesBeforeItAsAWholeRedrawWould) {
-    // Still: a wall, and a ball that the moving one passes behind; a blended pane after it, drawn by distance. The
-    // still surfaces first in the list are kept, and the moving ball is drawn over them.
+    // Still: a wall, a ball that the moving one passes behind, and a glass over it, which is blended and so drawn after
+    // all that is opaque. A pane after the moving ball is drawn by distance. The still surfaces first in the list are
+    // kept, and the moving ball is drawn over them.
     MeshRenderer& wall = square({0, 0, 4}, Color::hex(0x808080));
     wall.object().localScale = Vec3(6);
-    ball({0.5f, 0, 0}, 1, Color::hex(0x00ff00));
+    MeshRenderer& still = ball({0.5f, 0, 0}, 1, Color::hex(0x00ff00));
+    MeshRenderer& glass = square({0.5f, 1.3f, -1.5f}, Color(0, 0, 1, 0.4f));
+    glass.material().setMode(Material::Mode::Fade);
     MeshRenderer& moving = ball({-3, 0.3f, 1}, 1, Color::hex(0xffff00));
     MeshRenderer& pane = square({0, -1, -1}, Color(1, 1, 1, 0.5f));
     pane.material().setMode(Material::Mode::Fade);
 
     const auto kept = Texture::renderTarget(300, 200), whole = Texture::renderTarget(300, 200);
     Stage::Memory memory;
+    Vec3 eye{0, 0, -10};
     const auto draw = [&](Texture& target, Stage::Memory* changes) {
-        const Vec3 eye{0, 0, -10};
         const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.5f, 0.3f, 100.f);
         Stage stage(eye, Quat(1, 0, 0, 0), glm::translate(projection, -eye), {300, 200});
         for (Renderer* renderer : Renderer::allLive()) renderer->submit(stage);
@@ -228,15 +231,24 @@ TEST_F(StageTest, DrawsOnlyWhatChangedOverTheStillSurfacesBeforeItAsAWholeRedraw
                 : stage.drawInto(target, Color::hex(0x000080));
         return target.read();
     };
-    // The wall turns red part of the way, which the kept picture of it must not hide.
-    for (int frame = 0; frame < 12; ++frame) {
-        moving.object().setPosition({-3 + frame * 0.5f, 0.3f, 1});
-        if (frame == 7) wall.material().color = Color::hex(0xff0000);
-        EXPECT_TRUE(draw(*kept, &memory).pixels == draw(*whole, nullptr).pixels) << "frame " << frame;
-        const size_t keptSurfaces = frame == 3 || frame == 11 ? 2 : frame == 7 ? 0 : memory.keptSurfaces();
-        EXPECT_EQ(memory.keptSurfaces(), keptSurfaces) << "frame " << frame;
+    // The glass fades on two frames, which leaves what is kept as it is; the eye moves, and the wall turns red, which
+    // the kept picture must not hide. One frame is drawn twice, and in the next nothing moves. Then the pane is drawn
+    // before all else for a while, in which the still ball changes too.
+    constexpr size_t kKeptSurfaces[] = {0, 0, 3, 3, 3, 3, 3, 3, 0, 0, 3, 0, 0, 3, 3, 3, 0, 0, 3, 3};
+    const int paneQueue = pane.material().renderQueue;
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame != 14) moving.object().setPosition({-3 + frame * 0.4f, 0.3f, 1});
+        if (frame == 5 || frame == 6) glass.material().color.a = 0.1f * float(frame - 2);
+        if (frame == 8) eye.x = 0.2f;
+        if (frame == 11) wall.material().color = Color::hex(0xff0000);
+        pane.material().renderQueue = frame == 16 || frame == 17 ? 1000 : paneQueue;
+        if (frame == 17) still.material().color = Color::hex(0x00c0ff);
+        const Picture redrawn = draw(*whole, nullptr);
+        for (int time = 0; time < (frame == 13 ? 2 : 1); ++time)
+            EXPECT_TRUE(draw(*kept, &memory).pixels == redrawn.pixels) << "frame " << frame << ", time " << time;
+        EXPECT_EQ(memory.keptSurfaces(), kKeptSurfaces[frame]) << "frame " << frame;
     }
-    EXPECT_THAT(pixelAt(kept->read(), {150, 100}), LooksLike(0x00ff00));
+    EXPECT_THAT(pixelAt(kept->read(), {150, 100}), LooksLike(0x00c0ff));
 }
 
 }  // namespace
