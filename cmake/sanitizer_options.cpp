@@ -6,8 +6,11 @@
 // thread-local storage.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
-// The software GL driver now and then leaves a block of its own behind when a context ends while its drawing
-// threads are still winding down. The driver is built without frame pointers, so the report shows no caller
-// beyond it and cannot be told apart from anything else; it is not counted. Leaks of our own still are, and
-// memory errors inside the driver are still caught.
+// The software GL driver now and then leaves a block of its own behind that the leak check finds at exit. The driver
+// is built without frame pointers, so the report shows no caller beyond it and cannot be traced to anything of ours;
+// such blocks are not counted. The pattern is matched against every frame of a leak's stack, not only the one that
+// allocated, so a leak is skipped whenever the driver shows anywhere in its stack: also a block that the driver
+// allocates for a call of ours when the fault is ours, or one that our code allocates inside a call from the driver.
+// Leaks whose stacks do not reach into the driver are still counted. The address checks are unchanged, but the
+// driver's own code is not instrumented, so only what it passes through the sanitizer's interceptors is checked there.
 extern "C" const char* __lsan_default_suppressions() { return "leak:*_dri.so\n"; }
